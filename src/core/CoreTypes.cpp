@@ -1,0 +1,7 @@
+#include "GameSetup.h"
+
+namespace fw {
+
+void RegisterCoreTypes(eng::Engine& /*engine*/) {}
+
+}  // namespace fw

@@ -1,0 +1,7 @@
+#include "GameSetup.h"
+
+namespace fw {
+
+void RegisterDollTypes(eng::Engine& /*engine*/) {}
+
+}  // namespace fw

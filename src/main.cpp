@@ -1,0 +1,116 @@
+// Parses the command line, starts the engine with the game and runs it (window, headless or
+// automation). Content errors stop the program with one line and exit code 2.
+#include <SDL.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "GameSetup.h"
+#include "platform/engine/Automation.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: fernwhistle [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--automation] "
+    "[--gallery-dir DIR]\n";
+
+int UsageError(const std::string& why) {
+    std::cerr << "fernwhistle: " << why << "\n" << kUsage;
+    return 2;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        size_t a = 0, b = 0;
+        w = std::stoi(s.substr(0, x), &a);
+        h = std::stoi(s.substr(x + 1), &b);
+        return a == x && b == s.size() - x - 1 && w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string DefaultGalleryDir() {
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/Pictures";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::EngineConfig cfg;
+    bool automation = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            cfg.headless = true;
+        } else if (a == "--automation") {
+            automation = true;
+        } else if (a == "--data-dir") {
+            if (!value(cfg.dataDir) || cfg.dataDir.empty()) return UsageError("--data-dir needs a folder");
+        } else if (a == "--gallery-dir") {
+            if (!value(cfg.galleryDir) || cfg.galleryDir.empty()) return UsageError("--gallery-dir needs a folder");
+        } else if (a == "--size") {
+            if (!value(v) || !ParseSize(v, cfg.width, cfg.height)) return UsageError("--size needs WxH, e.g. 540x960");
+        } else if (a == "--seed") {
+            if (!value(v)) return UsageError("--seed needs a number");
+            try {
+                size_t used = 0;
+                cfg.seed = std::stoull(v, &used);
+                if (used != v.size()) throw std::invalid_argument(v);
+                cfg.seeded = true;
+            } catch (...) {
+                return UsageError("--seed needs a non-negative whole number");
+            }
+        } else if (a == "--help" || a == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else {
+            return UsageError("unknown option " + a);
+        }
+    }
+    if (cfg.dataDir.empty()) {
+        char* pref = SDL_GetPrefPath("tallowmere", "fernwhistle");
+        cfg.dataDir = pref ? pref : "./data";
+        SDL_free(pref);
+    }
+    if (cfg.galleryDir.empty()) cfg.galleryDir = DefaultGalleryDir();
+    {
+        char* base = SDL_GetBasePath();
+        std::string exeDir = base ? base : "./";
+        SDL_free(base);
+        cfg.contentRoots = {exeDir + "content"};
+    }
+    try {
+        std::error_code ec;
+        std::filesystem::create_directories(cfg.dataDir, ec);
+        eng::Log::SetFile(cfg.dataDir + "/log.txt");
+        if (automation) eng::Log::SetQuiet(false);
+        eng::Engine engine(cfg);
+        fw::RegisterGame(engine);
+        engine.LoadScene("Load");
+        if (automation) {
+            eng::Automation bot(engine);
+            return bot.RunStdio();
+        }
+        engine.Run();
+        return 0;
+    } catch (const eng::ContentError& e) {
+        std::cerr << "content error: " << e.what() << "\n";
+        return 2;
+    }
+}

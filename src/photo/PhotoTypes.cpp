@@ -1,0 +1,7 @@
+#include "GameSetup.h"
+
+namespace fw {
+
+void RegisterPhotoTypes(eng::Engine& /*engine*/) {}
+
+}  // namespace fw

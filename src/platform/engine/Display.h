@@ -1,0 +1,53 @@
+// Display: the SDL window with its renderer, or (headless) a software renderer over an off-screen
+// surface. Draws the node tree (tree order, clipping scroll views, alphas of canvas groups),
+// delivers pointer input with hit-testing from the top, and reads pixels back.
+// Hit test: the topmost active node under the point that takes input (a raycast-target image,
+// button, scroll view or input field) takes the press; a button fires on release inside itself.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Math.h"
+
+namespace eng {
+
+class Node;
+class Button;
+struct RgbImage;
+
+class Display {
+public:
+    Display(bool headless, int width, int height, const std::string& title);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+    bool Headless() const;
+    int PixelWidth() const;    // window pixels
+    int PixelHeight() const;
+    Vec2 CanvasSize() const;   // 1920 high, width by aspect
+    // Window: polls SDL events (pointer, text, focus, resize, quit) and delivers them. Returns
+    // false when the window asks to close.
+    bool PumpEvents(Node& root);
+    void Draw(Node& root);          // into the window or the off-screen target
+    void Present();
+    RgbImage ReadBack();            // the last drawn frame, at window pixel size
+    // Renders root into a fresh target of w x h pixels (canvas scaled to fit), hidden nodes skipped.
+    RgbImage RenderToImage(Node& root, int w, int h, const std::vector<Node*>& hidden);
+    // Pointer in canvas coordinates (x right, y down from top-left): press, move, release.
+    void PointerDown(Node& root, Vec2 canvas);
+    void PointerMove(Node& root, Vec2 canvas);
+    void PointerUp(Node& root, Vec2 canvas);
+    // The topmost node that takes input at a canvas point (null when none).
+    Node* HitTest(Node& root, Vec2 canvas) const;
+    // Conversions between canvas coordinates, world (y-up, centred) and window pixels.
+    Vec2 CanvasToWorld(Vec2 c) const;
+    Vec2 WorldToCanvas(Vec2 w) const;
+    Vec2 CanvasToWindow(Vec2 c) const;
+    void SetVSync(bool on);
+    struct Impl;
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+// Layouts and templates: a layout is a JSON file (content/Popups/Win.json, content/Screens/…)
+// that Instantiate turns into a node tree.
+//
+// One node:
+//   { "type": "Button",            // a registered type: engine widgets or game classes
+//     "name": "nothankBtn",        // binds to the class field _nothankBtn
+//     "active": true,
+//     "anchorMin": [0.5,0.5], "anchorMax": [0.5,0.5], "pivot": [0.5,0.5],
+//     "pos": [0, -300], "size": [420, 140], "scale": [1,1], "rotation": 0,
+//     "sprite": "UI/btn_primary", "color": "#ffffff" or "$primary", "slice": 40, "fill": [mode, amount],
+//     "preserveAspect": true, "raycast": true, "nativeSize": false,
+//     "text": "literal", "fontSize": 48 or "$title", "align": ["center","middle"], "wrap": true,
+//     "bold": false, "shrink": false, "outline": [4, "#000000"],
+//     "textId": 12,                // localized label (a game type registered as "Language")
+//     "handler": "Win.OnClickNothank", "arg": 2,
+//     "alpha": 1,                  // CanvasGroup
+//     "axis": "horizontal",        // ScrollView
+//     "layout": {"kind":"grid","spacing":[10,10],"cell":[200,200],"columns":3,"padding":[l,r,t,b],"fit":true},
+//     "limit": 16,                 // InputField
+//     "props": { ... },            // free values a game class reads in its Configure()
+//     "template": "Prefabs/ItemBtn",   // splice another layout here (its root; name/rect here win)
+//     "children": [ ... ] }
+// Values starting with "$" come from the style sheet (content/Style.json: "palette", "fontSizes",
+// "radii", "spacing").
+//
+// Order: the whole tree is built, each node's Configure(json) runs (game classes read "props"),
+// then the tree enters the live tree: Awake over the tree (parents first), handlers validated,
+// then OnEnable for the active ones. A layout naming an unknown type, sprite or an unresolved
+// handler throws ContentError naming the file, which stops the program with exit code 2.
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "Node.h"
+
+namespace eng {
+
+// Game classes that layouts create implement this to read their own "props".
+class Configurable {
+public:
+    virtual ~Configurable() = default;
+    virtual void Configure(const nlohmann::json& node) = 0;
+};
+
+class Layouts {
+public:
+    using Factory = std::function<std::unique_ptr<Node>(const std::string& name)>;
+    // Registers a node type by name; a later registration of the same name replaces it.
+    static void Register(const std::string& type, Factory f);
+    template <class T> static void Register(const std::string& type) {
+        Register(type, [](const std::string& n) { return std::make_unique<T>(n); });
+    }
+    static bool IsRegistered(const std::string& type);
+    // Builds the layout at resource path under parent (or detached when parent is null and
+    // returned owned). Returns the root.
+    static Node* Instantiate(const std::string& path, Node& parent);
+    template <class T> static T* InstantiateAs(const std::string& path, Node& parent) {
+        Node* n = Instantiate(path, parent);
+        T* t = dynamic_cast<T*>(n);
+        if (!t) throw ContentError(path, "root is not of the expected type");
+        return t;
+    }
+    // Builds a tree from JSON already loaded (tests); `file` names it in errors.
+    static Node* InstantiateJson(const nlohmann::json& j, const std::string& file, Node& parent);
+    // Checks a whole tree: every button's handler resolves. Throws ContentError(file) otherwise.
+    static void ValidateHandlers(Node& root, const std::string& file);
+};
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+// Loading by resource path, from the content folders (authored content copied into the build,
+// and the generated art). A resource path has no extension: "Popups/Win" finds Popups/Win.json,
+// "ItemData/top/top05" finds ItemData/top/top05.png, "Sounds/button" finds Sounds/button.wav.
+// Everything loaded is cached for the run. A missing or malformed file throws ContentError naming
+// the file (main turns it into one line and exit code 2); the Try… forms return null instead.
+//   const eng::Sprite* s = eng::Resources::Get().LoadSprite("UI/btn_primary");
+//   auto tops = eng::Resources::Get().LoadAllSprites("ItemData/top");   // name order
+//   const nlohmann::json& j = eng::Resources::Get().LoadJson("Tables/missions");
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Sprite.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+struct AudioClip {
+    std::string name, path;
+    Mix_Chunk* chunk = nullptr;   // null when audio is silent (headless); the clip still exists
+    double seconds = 0;
+};
+
+class Resources {
+public:
+    explicit Resources(std::vector<std::string> roots);
+    ~Resources();
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    const Sprite* LoadSprite(const std::string& path);
+    const Sprite* TryLoadSprite(const std::string& path);
+    // Every picture directly in the folder, sorted by name. An absent folder gives an empty list.
+    std::vector<const Sprite*> LoadAllSprites(const std::string& folder);
+    const nlohmann::json& LoadJson(const std::string& path);
+    const nlohmann::json* TryLoadJson(const std::string& path);
+    std::string LoadText(const std::string& path, const std::string& extension = ".json");
+    const AudioClip* LoadClip(const std::string& path);
+    // Absolute file for a resource path with the given extension ("" when absent).
+    std::string Locate(const std::string& path, const std::string& extension) const;
+    const std::vector<std::string>& Roots() const { return roots_; }
+    // Reads a JSON file from anywhere (data folder files); throws ContentError on a parse error.
+    static nlohmann::json ParseJsonFile(const std::string& file);
+    static Resources& Get();   // the engine's resources
+private:
+    std::vector<std::string> roots_;
+    std::map<std::string, std::unique_ptr<Sprite>> sprites_;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
+    std::map<std::string, std::unique_ptr<AudioClip>> clips_;
+    std::map<std::string, std::vector<const Sprite*>> folders_;
+};
+
+}  // namespace eng

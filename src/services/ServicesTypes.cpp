@@ -1,0 +1,7 @@
+#include "GameSetup.h"
+
+namespace fw {
+
+void RegisterServicesTypes(eng::Engine& /*engine*/) {}
+
+}  // namespace fw

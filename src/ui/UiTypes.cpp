@@ -1,0 +1,7 @@
+#include "GameSetup.h"
+
+namespace fw {
+
+void RegisterUiTypes(eng::Engine& /*engine*/) {}
+
+}  // namespace fw
