@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace contentgen {
+void GenerateAudio(const std::string&) {}
+}  // namespace contentgen

@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace contentgen {
+void PlaceFonts(const std::string&, const std::string&) {}
+}  // namespace contentgen

@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace contentgen {
+void GenerateUiKit(const std::string&) {}
+}  // namespace contentgen

@@ -1,0 +1,5 @@
+#include "Generators.h"
+
+namespace contentgen {
+void GenerateWardrobe(const std::string&) {}
+}  // namespace contentgen
