@@ -1,0 +1,95 @@
+// DataCenter: the catalogue of shared content (avatars, emoji, theme pictures, recommendations,
+// wardrobe previews, designer tables, template paths) and the free-gem countdown that counts the
+// stored seconds down once a second while the game runs.
+//
+// Wardrobe previews come from Tables/previews.json (category folder → sprite names). A category
+// whose list is empty falls back to every picture under its ItemData folder (LoadPreview).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/Configs.h"
+#include "core/Singleton.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Routine.h"
+
+namespace eng { struct Sprite; }
+
+namespace fw {
+
+class DataCenter : public Singleton<DataCenter> {
+public:
+    using SpriteList = std::vector<const eng::Sprite*>;
+    explicit DataCenter(std::string name = "DataCenter") : Singleton(std::move(name)) {}
+    const char* TypeName() const override { return "DataCenter"; }
+    void Awake() override;
+
+    // The wardrobe pictures of a category (0..11); null for any other value.
+    const SpriteList* GetPreview(int itemType) const;
+    const SpriteList& GetSkinPreview() const { return _listSkinPreviewCustom; }
+    const SpriteList& GetHairPreview() const { return _listHairPreviewCustom; }
+    const SpriteList& GetEyesPreview() const { return _listEyesPreviewCustom; }
+    const SpriteList& GetDressPreview() const { return _listDressPreviewCustom; }
+    const SpriteList& GetTopPreview() const { return _listTopPreviewCustom; }
+    const SpriteList& GetCoatPreview() const { return _listCoatPreviewCustom; }
+    const SpriteList& GetBottomPreview() const { return _listBottomPreviewCustom; }
+    const SpriteList& GetSocksPreview() const { return _listSocksPreviewCustom; }
+    const SpriteList& GetShoesPreview() const { return _listShoesPreviewCustom; }
+    const SpriteList& GetHeadAccessoryPreview() const { return _listHeadAccessoryPreviewCustom; }
+    const SpriteList& GetAccessoryPreview() const { return _listAccessoryPreviewCustom; }
+    const SpriteList& GetHandPreview() const { return _listHandPreviewCustom; }
+    // Loads every item picture of the twelve categories into the loaded-preview lists.
+    void LoadPreview();
+    const SpriteList* GetLoadedPreview(int itemType) const;
+
+    // Free-gem countdown: (re)start from UserData.TimeFreeGem; at most one step is pending.
+    void CountDownRewardTime();
+    bool IsCounting() const { return _countDownTime.Running(); }
+    int RewardTime() const { return _rewardTime; }
+    // "5:0", "0:59": minutes and seconds, never padded.
+    static std::string ConvertTimeText(int seconds);
+
+    // ---- catalogue (read directly by the screens)
+    SpriteList _listAvatar;
+    SpriteList _listEmojiIcon;
+    SpriteList _listBgRecommend;
+    SpriteList _listThemeBtn;
+    std::string _blinkEffect = "Prefabs/BlinkEffect";   // template path
+    std::vector<std::string> _missionSkinData;
+    std::vector<std::string> _comboSetSkinData;
+    std::string _avatarBtn_Pref = "Prefabs/AvatarBtn";  // template path
+    int _rewardTime = Configs::TIME_RECEIVE_FREE_GEM;
+    std::vector<std::string> _commentData;
+    std::vector<std::string> _botName;
+    SpriteList _listMondayClassRecommend;
+    SpriteList _listHappyBakeryRecommend;
+    SpriteList _listVintageBoutiqueRecommend;
+    SpriteList _listBackyardGardenRecommend;
+    SpriteList _listHalloweenRecommend;
+    SpriteList _listPromNightRecommend;
+    eng::RoutineHandle _countDownTime;
+    std::vector<eng::Vec3> _listPosEffect;     // by CAMERA_FOCUS
+    std::vector<eng::Vec3> _listScaleEffect;   // by CAMERA_FOCUS
+    SpriteList _listSkinPreview, _listHairPreview, _listEyesPreview, _listDressPreview,
+        _listTopPreview, _listCoatPreview, _listBottomPreview, _listSocksPreview,
+        _listShoesPreview, _listHeadAccessoryPreview, _listAccessoryPreview, _listHandPreview;
+    SpriteList _listSkinPreviewCustom, _listHairPreviewCustom, _listEyesPreviewCustom,
+        _listDressPreviewCustom, _listTopPreviewCustom, _listCoatPreviewCustom,
+        _listBottomPreviewCustom, _listSocksPreviewCustom, _listShoesPreviewCustom,
+        _listHeadAccessoryPreviewCustom, _listAccessoryPreviewCustom, _listHandPreviewCustom;
+
+    // Recommendation pictures of a theme (THEME_TYPE); null for another value.
+    const SpriteList* GetRecommend(int themeType) const;
+
+private:
+    eng::Routine CountDownStep();
+    void ShowTime();
+    void OnReachedZero();
+    SpriteList* LoadedList(int itemType);
+    SpriteList* CustomList(int itemType);
+    void LoadTables();
+    void LoadPictures();
+    void LoadCustomPreviews();
+};
+
+}  // namespace fw

@@ -1,0 +1,44 @@
+// MainView: the main scene's switch between the home hub and the play session, and the music
+// that goes with each. Leaving dress-up keeps the music playing; leaving a battle restarts the
+// home music.
+#pragma once
+#include "core/Configs.h"
+#include "core/Singleton.h"
+
+namespace eng { class Image; }
+
+namespace fw {
+
+class Home;
+class GamePlay;
+
+class MainView : public Singleton<MainView> {
+public:
+    explicit MainView(std::string name = "MainView") : Singleton(std::move(name)) {}
+    const char* TypeName() const override { return "MainView"; }
+    void Awake() override;
+    void Start() override;
+
+    void ShowHome(bool fromBattle);
+    void ShowBattle();
+    void ShowDressUp();
+    void SetMainCamera();
+    void SetUpScreenShotBg();
+
+    eng::Node* CaptureCamera() const { return _captureCamera; }
+    Home* GetHome() const { return _home; }
+    GamePlay* GetGamePlay() const { return _gamePlay; }
+    Configs::MUSIC_TYPE MusicType() const { return _musicType; }
+    void SetMusicType(Configs::MUSIC_TYPE t) { _musicType = t; }
+
+private:
+    eng::Node* _captureCamera = nullptr;
+    eng::Node* _mainCamera = nullptr;
+    eng::Image* _screenShotBg = nullptr;
+    eng::Image* _customBg = nullptr;
+    Home* _home = nullptr;
+    GamePlay* _gamePlay = nullptr;
+    Configs::MUSIC_TYPE _musicType = Configs::MUSIC_TYPE::HOME_DRESS_UP;
+};
+
+}  // namespace fw
