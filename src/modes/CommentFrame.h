@@ -1,0 +1,36 @@
+// CommentFrame: one audience comment bubble: the comment, a number, and one to three emoji.
+// Frames are pooled by the popup that shows them (CommentFeed) and refilled on reuse.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Node.h"
+
+namespace eng { class Text; }
+
+namespace fw {
+
+class CommentFrame : public eng::Node {
+public:
+    explicit CommentFrame(std::string name = "CommentFrame") : eng::Node(std::move(name)) {}
+    const char* TypeName() const override { return "CommentFrame"; }
+    void Awake() override;
+
+    void SetInfoCommentFrame(const std::string& cmt);
+    int FrameIndex() const { return _index; }
+    void SetFrameIndex(int i) { _index = i; }
+
+    eng::Text* CommentText() const { return _commentText; }
+    eng::Text* ScoreText() const { return _scoreText; }
+    eng::Node* Icons() const { return _icons; }
+
+private:
+    eng::Text* _commentText = nullptr;
+    eng::Text* _scoreText = nullptr;
+    eng::Node* _icons = nullptr;
+    std::string _icon_Pref = "emojiIcon";   // the image under _icons copied for each emoji
+    int _index = 0;
+    std::vector<int> _listIconIndex;
+};
+
+}  // namespace fw
