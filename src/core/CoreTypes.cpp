@@ -1,7 +1,63 @@
+// Core layout types, the two scenes, and the managers that live for the whole run.
 #include "GameSetup.h"
+#include "core/Configs.h"
+#include "core/DataCenter.h"
+#include "core/EventManager.h"
+#include "core/GameManager.h"
+#include "core/LoadingScreen.h"
+#include "core/MainView.h"
+#include "core/SFXManager.h"
+#include "core/UserData.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Layouts.h"
+
+// TEMPORARY: collaborators are compiled in once their owners publish them.
+#if __has_include("ui/Localization.h")
+#include "ui/Localization.h"
+#define FW_HAS_LOCALIZATION 1
+#endif
+#if __has_include("ui/LanguageEvent.h")
+#include "ui/LanguageEvent.h"
+#define FW_HAS_LANGUAGE_EVENT 1
+#endif
 
 namespace fw {
 
-void RegisterCoreTypes(eng::Engine& /*engine*/) {}
+namespace {
+
+// Managers both scenes use sit under the persistent root and are never destroyed during a run.
+// The player data store comes first, so its migration runs before anyone reads it.
+void EnsurePersistentManagers(eng::Engine& engine) {
+    UserData::Instance();
+    EventManager::Instance();
+    SFXManager::Instance();
+    if (!GameManager::FindInstance()) {
+        eng::Layouts::Instantiate(GameManager::LAYOUT, engine.PersistentRoot());
+    }
+    DataCenter::Instance();
+#ifdef FW_HAS_LOCALIZATION
+    Localization::Instance();
+#endif
+#ifdef FW_HAS_LANGUAGE_EVENT
+    LanguageEvent::Instance();
+#endif
+}
+
+}  // namespace
+
+void RegisterCoreTypes(eng::Engine& engine) {
+    eng::Layouts::Register<GameManager>("GameManager");
+    eng::Layouts::Register<LoadingScreen>("LoadingScreen");
+    eng::Layouts::Register<MainView>("MainView");
+
+    engine.RegisterScene(Configs::SCENE_LOAD, [&engine](eng::Node& root) {
+        EnsurePersistentManagers(engine);
+        eng::Layouts::Instantiate("Screens/Loading", root);
+    });
+    engine.RegisterScene(Configs::SCENE_MAIN, [&engine](eng::Node& root) {
+        EnsurePersistentManagers(engine);
+        eng::Layouts::Instantiate("Screens/Main", root);
+    });
+}
 
 }  // namespace fw

@@ -39,6 +39,9 @@ private:
     Home* _home = nullptr;
     GamePlay* _gamePlay = nullptr;
     Configs::MUSIC_TYPE _musicType = Configs::MUSIC_TYPE::HOME_DRESS_UP;
+    // The spliced screens (Screens/Home, Screens/GamePlay) as plain nodes.
+    eng::Node* _homeView = nullptr;
+    eng::Node* _gamePlayView = nullptr;
 };
 
 }  // namespace fw

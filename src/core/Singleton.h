@@ -51,6 +51,15 @@ public:
         }
         return dynamic_cast<T*>(instance_);
     }
+    // The held or a live instance, never creating one (for optional collaborators).
+    static T* FindInstance() {
+        Register();
+        if (_isQuit || !SingletonRegistry::EngineRunning()) return nullptr;
+        if (!instance_) {
+            instance_ = SingletonRegistry::FindLive([](eng::Node* n) { return dynamic_cast<T*>(n) != nullptr; });
+        }
+        return dynamic_cast<T*>(instance_);
+    }
     static bool Exists() { return !_isQuit && instance_ != nullptr; }
     static bool IsQuit() { return _isQuit; }
 

@@ -1,0 +1,190 @@
+#include "core/DataCenter.h"
+
+#include "core/SFXManager.h"
+#include "core/UserData.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+
+// TEMPORARY: collaborators of the countdown are compiled in once their owners publish them.
+#if __has_include("progression/ShopPopup.h") && __has_include("ui/Popup.h")
+#include "progression/ShopPopup.h"
+#define FW_HAS_SHOP_POPUP 1
+#endif
+#if __has_include("progression/Home.h")
+#include "progression/Home.h"
+#define FW_HAS_HOME 1
+#endif
+
+namespace fw {
+
+namespace {
+
+std::vector<std::string> ReadStrings(const char* path, const char* member) {
+    std::vector<std::string> out;
+    const nlohmann::json* j = eng::Resources::Get().TryLoadJson(path);
+    if (!j || !j->contains(member) || !(*j)[member].is_array()) {
+        eng::Log::Warn(std::string("Table missing or without \"") + member + "\": " + path);
+        return out;
+    }
+    for (const auto& v : (*j)[member]) {
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    }
+    return out;
+}
+
+#ifdef FW_HAS_SHOP_POPUP
+ShopPopup* OpenShop() {
+    return dynamic_cast<ShopPopup*>(
+        SingletonRegistry::FindLive([](eng::Node* n) { return dynamic_cast<ShopPopup*>(n) != nullptr; }));
+}
+#endif
+
+}  // namespace
+
+void DataCenter::Awake() {
+    LoadTables();
+    LoadPictures();
+    LoadCustomPreviews();
+    // Stage of the play doll by CAMERA_FOCUS: the whole doll, then a close-up of the head.
+    _listPosEffect = {eng::Vec3(0, 0, 0), eng::Vec3(0, -760, 0)};
+    _listScaleEffect = {eng::Vec3(1, 1, 1), eng::Vec3(1.9f, 1.9f, 1)};
+}
+
+void DataCenter::LoadTables() {
+    _missionSkinData = ReadStrings("Tables/missionOutfits", "outfits");
+    _comboSetSkinData = ReadStrings("Tables/comboOutfits", "outfits");
+    _commentData = ReadStrings("Tables/comments", "comments");
+    _botName = ReadStrings("Tables/botNames", "names");
+}
+
+void DataCenter::LoadPictures() {
+    auto& res = eng::Resources::Get();
+    _listAvatar = res.LoadAllSprites("Avatars");
+    _listEmojiIcon = res.LoadAllSprites("Emoji");
+    _listBgRecommend = res.LoadAllSprites("Recommend");
+    _listThemeBtn = res.LoadAllSprites("Themes");
+    SpriteList* recommend[Configs::THEME_COUNT] = {
+        &_listMondayClassRecommend, &_listHappyBakeryRecommend, &_listVintageBoutiqueRecommend,
+        &_listBackyardGardenRecommend, &_listHalloweenRecommend, &_listPromNightRecommend};
+    for (int t = 0; t < Configs::THEME_COUNT; ++t) {
+        *recommend[t] = res.LoadAllSprites("Recommend/theme0" + std::to_string(t));
+    }
+}
+
+void DataCenter::LoadCustomPreviews() {
+    auto& res = eng::Resources::Get();
+    const nlohmann::json* table = res.TryLoadJson("Tables/previews");
+    bool anyEmpty = false;
+    for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
+        SpriteList& list = *CustomList(type);
+        list.clear();
+        const char* folder = Configs::ITEM_FOLDERS[type];
+        if (table && table->contains(folder) && (*table)[folder].is_array()) {
+            for (const auto& name : (*table)[folder]) {
+                if (!name.is_string()) continue;
+                list.push_back(res.LoadSprite(std::string("ItemData/") + folder + "/" + name.get<std::string>()));
+            }
+        }
+        if (list.empty()) anyEmpty = true;
+    }
+    if (!anyEmpty) return;
+    // An empty wardrobe tab helps nobody: a category without a preview list shows every picture
+    // of its folder instead.
+    LoadPreview();
+    for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
+        if (CustomList(type)->empty()) *CustomList(type) = *LoadedList(type);
+    }
+}
+
+DataCenter::SpriteList* DataCenter::CustomList(int itemType) {
+    SpriteList* lists[Configs::ITEM_TYPE_COUNT] = {
+        &_listSkinPreviewCustom, &_listHairPreviewCustom, &_listEyesPreviewCustom,
+        &_listDressPreviewCustom, &_listTopPreviewCustom, &_listCoatPreviewCustom,
+        &_listBottomPreviewCustom, &_listSocksPreviewCustom, &_listShoesPreviewCustom,
+        &_listHeadAccessoryPreviewCustom, &_listAccessoryPreviewCustom, &_listHandPreviewCustom};
+    return Configs::IsItemType(itemType) ? lists[itemType] : nullptr;
+}
+
+DataCenter::SpriteList* DataCenter::LoadedList(int itemType) {
+    SpriteList* lists[Configs::ITEM_TYPE_COUNT] = {
+        &_listSkinPreview, &_listHairPreview, &_listEyesPreview, &_listDressPreview,
+        &_listTopPreview, &_listCoatPreview, &_listBottomPreview, &_listSocksPreview,
+        &_listShoesPreview, &_listHeadAccessoryPreview, &_listAccessoryPreview, &_listHandPreview};
+    return Configs::IsItemType(itemType) ? lists[itemType] : nullptr;
+}
+
+const DataCenter::SpriteList* DataCenter::GetPreview(int itemType) const {
+    return const_cast<DataCenter*>(this)->CustomList(itemType);
+}
+
+const DataCenter::SpriteList* DataCenter::GetLoadedPreview(int itemType) const {
+    return const_cast<DataCenter*>(this)->LoadedList(itemType);
+}
+
+const DataCenter::SpriteList* DataCenter::GetRecommend(int themeType) const {
+    switch (themeType) {
+        case Configs::MONDAY_CLASS: return &_listMondayClassRecommend;
+        case Configs::HAPPY_BAKERY: return &_listHappyBakeryRecommend;
+        case Configs::VINTAGE_BOUTIQUE: return &_listVintageBoutiqueRecommend;
+        case Configs::BACKYARD_GARDEN: return &_listBackyardGardenRecommend;
+        case Configs::HALLOWEEN: return &_listHalloweenRecommend;
+        case Configs::PROM_NIGHT: return &_listPromNightRecommend;
+        default: return nullptr;
+    }
+}
+
+void DataCenter::LoadPreview() {
+    eng::Log::Debug("Load Preview Sprite");
+    for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
+        *LoadedList(type) = eng::Resources::Get().LoadAllSprites(UserData::ConvertIndexItemTypeToItemLink(type));
+    }
+}
+
+// ---- free-gem countdown
+
+void DataCenter::CountDownRewardTime() {
+    auto* user = UserData::Instance();
+    _rewardTime = user ? user->TimeFreeGem() : 0;
+    ShowTime();
+    _countDownTime.Stop();
+    _countDownTime = StartRoutine(CountDownStep());
+}
+
+eng::Routine DataCenter::CountDownStep() {
+    for (;;) {
+        co_await eng::Wait(1.f);
+        --_rewardTime;
+        if (auto* user = UserData::Instance()) user->SetTimeFreeGem(_rewardTime);
+        if (_rewardTime <= 0) {
+            OnReachedZero();
+            co_return;
+        }
+        ShowTime();
+    }
+}
+
+void DataCenter::OnReachedZero() {
+    _rewardTime = 0;
+    if (auto* user = UserData::Instance()) user->SetTimeFreeGem(0);
+#ifdef FW_HAS_SHOP_POPUP
+    if (ShopPopup* shop = OpenShop()) shop->CheckRewardTime();
+#endif
+    if (auto* sfx = SFXManager::Instance()) sfx->Vibrate();
+#ifdef FW_HAS_HOME
+    if (Home* home = Home::FindInstance()) home->ShowRedDot(true);
+#endif
+}
+
+void DataCenter::ShowTime() {
+    [[maybe_unused]] const std::string text = ConvertTimeText(_rewardTime);
+#ifdef FW_HAS_SHOP_POPUP
+    if (ShopPopup* shop = OpenShop()) shop->SetRewardTimeText(text);
+#endif
+}
+
+std::string DataCenter::ConvertTimeText(int seconds) {
+    if (seconds >= 60) return std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60);
+    return "0:" + std::to_string(seconds);
+}
+
+}  // namespace fw

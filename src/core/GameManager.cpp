@@ -1,0 +1,68 @@
+#include "core/GameManager.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Log.h"
+
+// TEMPORARY: collaborators are compiled in once their owners publish them.
+#if __has_include("ui/Transition.h")
+#include "ui/Transition.h"
+#define FW_HAS_TRANSITION 1
+#endif
+#if __has_include("services/AdsManager.h") && __has_include("services/FirebaseManager.h") && \
+    __has_include("services/IronSourceManager.h")
+#include "services/AdsManager.h"
+#include "services/FirebaseManager.h"
+#include "services/IronSourceManager.h"
+#define FW_HAS_SERVICES 1
+#endif
+
+namespace fw {
+
+void GameManager::Awake() {
+    auto& engine = eng::Engine::Current();
+    engine.SetTargetFrameRate(60);
+    engine.SetVSync(false);
+    engine.SetMultiTouch(false);
+    _canvas = this;
+    _adsReady = Require<eng::Node>("adsReady", LAYOUT);
+    _logoAdsReady = Require<eng::Image>("logoAdsReady", LAYOUT);
+#ifdef FW_HAS_TRANSITION
+    _transition = FindAs<Transition>("transition");
+#endif
+#ifdef FW_HAS_SERVICES
+    _adsManager = AdsManager::Instance();
+    _firebaseManager = FirebaseManager::Instance();
+    _ironSourceManager = IronSourceManager::Instance();
+#endif
+    _adsReady->SetActive(false);
+}
+
+void GameManager::SetCamera(eng::Node* camera) { _camera = camera; }
+
+float GameManager::GetCanvasHeight() const { return RectSize().y; }
+float GameManager::GetCanvasWidth() const { return RectSize().x; }
+
+void GameManager::ShowAdsReady(std::function<void()> callback) {
+    eng::Log::Debug("Show ads ready");
+    _adsReady->SetActive(true);
+    eng::Tweens::Kill(*_logoAdsReady);
+    _adsReadySequence.Kill();
+    _adsReadySequence = eng::Tweens::NewSequence();
+    _adsReadySequence.Append(eng::Tweens::Fade(*_logoAdsReady, 0.f, 0.01f));
+    _adsReadySequence.Append(eng::Tweens::Fade(*_logoAdsReady, 1.f, 0.7f));
+    _adsReadySequence.OnComplete([callback = std::move(callback)] {
+        if (callback) callback();
+        eng::Log::Debug("=============Turn off Ads Ready");
+    });
+}
+
+void GameManager::HideAdsReady() {
+    _adsReadySequence.Kill();
+    _adsReadySequence = eng::Sequence();
+    _adsReady->SetActive(false);
+}
+
+bool GameManager::IsAdsReadyShown() const { return _adsReady && _adsReady->ActiveSelf(); }
+
+}  // namespace fw
