@@ -28,7 +28,6 @@ private:
     eng::Text* _commentText = nullptr;
     eng::Text* _scoreText = nullptr;
     eng::Node* _icons = nullptr;
-    std::string _icon_Pref = "emojiIcon";   // the image under _icons copied for each emoji
     int _index = 0;
     std::vector<int> _listIconIndex;
 };

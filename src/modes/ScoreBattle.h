@@ -3,6 +3,7 @@
 // comments scroll, a bar shows the balance, then the bot slides away and the result opens at 6 s.
 // The player always wins by 10 to 49 points.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ private:
     eng::RoutineHandle _scoreRoutine;
     eng::RoutineHandle _endEffect;
     std::unique_ptr<CommentFeed> _feed;
+    std::vector<eng::Vec3> _emojiBase;   // rest positions of the floating emoji
 };
 
 }  // namespace fw
