@@ -19,6 +19,7 @@
 // Canvas: 1920 units high, width from the window's aspect (540x960 → 1080x1920).
 // Canvas coordinates (automation `tap-at`) are x right, y down from the top-left corner.
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -152,6 +153,8 @@ private:
     int nextListener_ = 1;
     std::vector<QuitListener> quitListeners_;
     std::vector<std::string> urls_;
+    bool inStep_ = false;
+    std::chrono::steady_clock::time_point lastStep_{};
 };
 
 }  // namespace eng

@@ -145,6 +145,13 @@ public:
     void EngineMakeLive();          // Awake + OnEnable over this subtree when it enters a live tree
     void EngineUpdate(float dt);    // Start where due, then Update, over this subtree
     bool EngineStarted() const { return started_; }
+    // The engine brackets its update pass with these, so nodes made live during the pass wait for
+    // the next frame; FlushDestroys removes the nodes Destroy() marked (end of frame).
+    static void EngineBeginUpdatePass();
+    static void EngineEndUpdatePass();
+    static void EngineFlushDestroys();
+    // OnDisable/OnDestroy over this subtree without removing it (engine shutdown).
+    void EngineTeardown();
 
 protected:
     // Called by layout-bound classes after instantiation to find a required child by name.
@@ -154,6 +161,9 @@ protected:
 private:
     void AdoptChild(std::unique_ptr<Node> child);
     void PropagateActive(bool wasActive);
+    void EnableTree();    // OnEnable over the active part of this subtree
+    void DisableTree();   // OnDisable (and routine stops) over the enabled part of this subtree
+    void DestroyHooks();  // OnDisable/OnDestroy, routines and tweens ended, over this subtree
     std::unique_ptr<Node> Detach();
     Vec2 AnchorReference() const;   // anchor reference point in parent's local space
 
@@ -167,6 +177,8 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     bool enabledCalled_ = false;
+    bool tornDown_ = false;
+    uint64_t livePass_ = 0;   // update pass during which the node became live (0: outside a pass)
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100, 100}, anchoredPos_{0, 0};
     Vec3 scale_{1, 1, 1};

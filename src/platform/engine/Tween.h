@@ -102,6 +102,8 @@ public:
     void Update(float gameDt, float realDt);
     int ActiveCount() const;
     static TweenRunner& Get();
+    // Makes a test's own runner the one Get() returns (null: back to the engine's).
+    static void SetCurrent(TweenRunner* runner);
     struct Impl;
     Impl& impl() { return *impl_; }
 private:

@@ -1,0 +1,219 @@
+#include "Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "ContentError.h"
+#include "Engine.h"
+
+namespace fs = std::filesystem;
+
+namespace eng {
+
+namespace {
+
+// Resource paths name content, never places outside it.
+bool SafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos) return false;
+    if (path.find('\0') != std::string::npos) return false;
+    std::stringstream ss(path);
+    std::string part;
+    while (std::getline(ss, part, '/'))
+        if (part == "..") return false;
+    return true;
+}
+
+bool ReadFile(const std::string& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return false;
+    out = ss.str();
+    return true;
+}
+
+std::string Stem(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+
+// Length of a PCM WAV file from its header; 0 when it cannot tell.
+double WavSeconds(const std::string& file) {
+    std::string data;
+    if (!ReadFile(file, data) || data.size() < 12 || data.compare(0, 4, "RIFF") != 0 || data.compare(8, 4, "WAVE") != 0)
+        return 0;
+    const auto* b = reinterpret_cast<const unsigned char*>(data.data());
+    uint32_t byteRate = 0;
+    size_t pos = 12;
+    while (pos + 8 <= data.size()) {
+        uint32_t size = Le32(b + pos + 4);
+        if (data.compare(pos, 4, "fmt ") == 0 && pos + 16 <= data.size()) byteRate = Le32(b + pos + 8 + 8);
+        if (data.compare(pos, 4, "data") == 0) {
+            uint32_t avail = static_cast<uint32_t>(std::min<size_t>(size, data.size() - pos - 8));
+            return byteRate ? static_cast<double>(avail) / byteRate : 0;
+        }
+        pos += 8 + size + (size & 1);
+    }
+    return 0;
+}
+
+// Sound data is decoded only when a device is open (headless and deviceless runs are silent).
+bool LoadAudioEnabled() {
+    if (!Engine::HasCurrent() || Engine::Current().Config().headless) return false;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&freq, &format, &channels) != 0;
+}
+
+}  // namespace
+
+Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {}
+
+Resources::~Resources() {
+    for (auto& [k, s] : sprites_)
+        if (s && s->surface) SDL_FreeSurface(s->surface);
+    for (auto& [k, c] : clips_)
+        if (c && c->chunk) Mix_FreeChunk(c->chunk);
+}
+
+std::string Resources::Locate(const std::string& path, const std::string& extension) const {
+    if (!SafeResourcePath(path)) return "";
+    std::error_code ec;
+    for (const auto& root : roots_) {
+        fs::path f = fs::path(root) / (path + extension);
+        if (fs::is_regular_file(f, ec)) return f.string();
+    }
+    return "";
+}
+
+const Sprite* Resources::TryLoadSprite(const std::string& path) {
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second.get();
+    if (Locate(path, ".png").empty()) return nullptr;
+    return LoadSprite(path);
+}
+
+const Sprite* Resources::LoadSprite(const std::string& path) {
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second.get();
+    std::string file = Locate(path, ".png");
+    if (file.empty()) throw ContentError(path + ".png", "picture is missing");
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) throw ContentError(path + ".png", std::string("picture cannot be decoded: ") + IMG_GetError());
+    // One pixel format for every picture, so drawing and read-back never guess.
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!surface) throw ContentError(path + ".png", std::string("picture cannot be converted: ") + SDL_GetError());
+    auto s = std::make_unique<Sprite>();
+    s->name = Stem(path);
+    s->path = path;
+    s->width = surface->w;
+    s->height = surface->h;
+    s->surface = surface;
+    const Sprite* out = s.get();
+    sprites_[path] = std::move(s);
+    return out;
+}
+
+std::vector<const Sprite*> Resources::LoadAllSprites(const std::string& folder) {
+    auto it = folders_.find(folder);
+    if (it != folders_.end()) return it->second;
+    std::vector<const Sprite*> out;
+    if (!SafeResourcePath(folder)) return out;
+    std::set<std::string> names;   // sorted; the first root that has a name wins
+    std::error_code ec;
+    for (const auto& root : roots_) {
+        fs::path dir = fs::path(root) / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(dir, ec)) {
+            if (!entry.is_regular_file(ec) || entry.path().extension() != ".png") continue;
+            names.insert(entry.path().stem().string());
+        }
+    }
+    for (const auto& n : names) out.push_back(LoadSprite(folder + "/" + n));
+    folders_[folder] = out;
+    return out;
+}
+
+const nlohmann::json* Resources::TryLoadJson(const std::string& path) {
+    auto it = json_.find(path);
+    if (it != json_.end()) return it->second.get();
+    if (Locate(path, ".json").empty()) return nullptr;
+    return &LoadJson(path);   // present but malformed still stops the program
+}
+
+const nlohmann::json& Resources::LoadJson(const std::string& path) {
+    auto it = json_.find(path);
+    if (it != json_.end()) return *it->second;
+    std::string text = LoadText(path, ".json");
+    auto j = std::make_unique<nlohmann::json>();
+    try {
+        *j = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(path + ".json", std::string("malformed JSON: ") + e.what());
+    }
+    const nlohmann::json& out = *j;
+    json_[path] = std::move(j);
+    return out;
+}
+
+std::string Resources::LoadText(const std::string& path, const std::string& extension) {
+    std::string file = Locate(path, extension);
+    if (file.empty()) throw ContentError(path + extension, "file is missing");
+    std::string text;
+    if (!ReadFile(file, text)) throw ContentError(path + extension, "file cannot be read");
+    return text;
+}
+
+const AudioClip* Resources::LoadClip(const std::string& path) {
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second.get();
+    std::string file;
+    for (const char* ext : {".wav", ".ogg"}) {
+        file = Locate(path, ext);
+        if (!file.empty()) break;
+    }
+    if (file.empty()) throw ContentError(path + ".wav", "sound is missing");
+    auto c = std::make_unique<AudioClip>();
+    c->name = Stem(path);
+    c->path = path;
+    c->seconds = WavSeconds(file);
+    if (LoadAudioEnabled()) {
+        c->chunk = Mix_LoadWAV(file.c_str());
+        if (!c->chunk) throw ContentError(path, std::string("sound cannot be decoded: ") + Mix_GetError());
+        if (c->seconds == 0) {
+            int freq = 0, channels = 0;
+            Uint16 format = 0;
+            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
+                c->seconds = static_cast<double>(c->chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+        }
+    }
+    const AudioClip* out = c.get();
+    clips_[path] = std::move(c);
+    return out;
+}
+
+nlohmann::json Resources::ParseJsonFile(const std::string& file) {
+    std::string text;
+    if (!ReadFile(file, text)) throw ContentError(file, "file cannot be read");
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        throw ContentError(file, std::string("malformed JSON: ") + e.what());
+    }
+}
+
+Resources& Resources::Get() { return Engine::Current().resources(); }
+
+}  // namespace eng
