@@ -7,7 +7,7 @@
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Node.h"
 
-namespace eng { class Text; class Image; class Button; }
+namespace eng { class Text; class Image; class Button; struct Sprite; }
 
 namespace fw {
 
@@ -31,6 +31,8 @@ public:
     // Sets index, threshold and reward (the list fills them from the mission table).
     void SetMission(int index, int required, int reward);
     void SetMissionPopup(MissionPopup* popup) { _missionPopup = popup; }
+    // The outfit's picture, drawn dark while hidden.
+    void SetPicture(const eng::Sprite* sprite);
 
     bool IsClaimedShown() const;
     bool IsRevealed() const;
