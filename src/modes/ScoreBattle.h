@@ -56,7 +56,7 @@ private:
     DollController* _doll = nullptr;
     DollController* _dollBot = nullptr;
     TextValue* _textScore[2] = {nullptr, nullptr};
-    std::vector<float> _enemyRange{200.f, 450.f, 700.f};
+    std::vector<float> _enemyRange{0.f, 450.f, 900.f};   // bar widths for a bot share of 0 and 1
     eng::Image* _progressBar = nullptr;
     eng::Node* _emoji[2] = {nullptr, nullptr};
     eng::Node* _right = nullptr;
