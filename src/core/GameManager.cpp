@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 
 // TEMPORARY: collaborators are compiled in once their owners publish them.
 #if __has_include("ui/Transition.h")
@@ -24,7 +25,11 @@ void GameManager::Awake() {
     engine.SetTargetFrameRate(60);
     engine.SetVSync(false);
     engine.SetMultiTouch(false);
+    // The persistent canvas covers the whole screen whatever its aspect.
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
     _canvas = this;
+    if (!Find("adsReady")) BuildDefaultOverlay();
     _adsReady = Require<eng::Node>("adsReady", LAYOUT);
     _logoAdsReady = Require<eng::Image>("logoAdsReady", LAYOUT);
 #ifdef FW_HAS_TRANSITION
@@ -36,6 +41,18 @@ void GameManager::Awake() {
     _ironSourceManager = IronSourceManager::Instance();
 #endif
     _adsReady->SetActive(false);
+}
+
+void GameManager::BuildDefaultOverlay() {
+    // Created by Instance() without its layout (tests of other parts): a plain overlay.
+    auto* overlay = AddChild(std::make_unique<eng::Image>("adsReady"));
+    overlay->SetAnchors({0, 0}, {1, 1});
+    overlay->SetSizeDelta({0, 0});
+    overlay->SetColor(eng::Color::FromHex("#3a2646d9"));
+    auto* logo = overlay->AddChild(std::make_unique<eng::Image>("logoAdsReady"));
+    logo->SetSprite(eng::Resources::Get().TryLoadSprite("UI/ads_logo"));
+    logo->SetSize({440, 440});
+    logo->SetPreserveAspect(true);
 }
 
 void GameManager::SetCamera(eng::Node* camera) { _camera = camera; }

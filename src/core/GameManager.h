@@ -43,6 +43,7 @@ public:
     static constexpr const char* LAYOUT = "Screens/GameManager";
 
 private:
+    void BuildDefaultOverlay();
     eng::Node* _canvas = nullptr;
     Transition* _transition = nullptr;
     eng::Node* _adsReady = nullptr;

@@ -30,7 +30,11 @@ LoadingScreen::LoadingScreen(std::string name) : eng::Node(std::move(name)) {
     RegisterHandler("LoadingScreen.OnClickPlay", [this] { OnClickPlay(); });
 }
 
-void LoadingScreen::Awake() { _playFrame = Require<eng::Node>("playFrame", "Screens/Loading"); }
+void LoadingScreen::Awake() {
+    SetAnchors({0, 0}, {1, 1});
+    SetSizeDelta({0, 0});
+    _playFrame = Require<eng::Node>("playFrame", "Screens/Loading");
+}
 
 void LoadingScreen::Start() {
     eng::Tweens::Scale(*_playFrame, eng::Vec3(1.3f), 0.5f)
