@@ -57,7 +57,9 @@ private:
     eng::Routine CaptureRoutine();
     eng::Routine DeclineRoutine();
     void SaveImg();
-    void ClearPicture();
+    void SetPicture();
+    int FreeSpaceMb() const;
+    void SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file);
 
     DollController* _doll = nullptr;
     eng::Node* _poseFrame = nullptr;

@@ -9,9 +9,10 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/Image.h"
 #include "ui/Popup.h"
 
-namespace eng { class Text; class Image; class Button; struct Sprite; }
+namespace eng { class Text; class Button; struct Sprite; }
 
 namespace fw {
 
