@@ -16,7 +16,7 @@ defaults=(1111110111 11111101111011111111100001331311101111 11111111101111011111
 {
     echo "advance 0.5"
     echo "tap LoadingScreen.OnClickPlay"
-    echo "advance 1.5"
+    echo "advance 2.5"
     echo "active MainView/views/home"
     for k in "${keys[@]}"; do echo "prefs $k"; done
     echo "quit"

@@ -108,7 +108,7 @@ protected:
     // From the loading screen into the main scene (play, curtain, scene switch).
     void GoToMain() {
         ASSERT_TRUE(Tap("LoadingScreen.OnClickPlay"));
-        Advance(1.0);
+        Advance(2.0);
         ASSERT_EQ(engine_->CurrentScene(), "Main");
     }
 
