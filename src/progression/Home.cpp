@@ -18,19 +18,13 @@
 #include "progression/HeartGemEffect.h"
 
 // TEMPORARY: collaborators are compiled in once their owners publish them.
-#if __has_include("doll/DollController.h")
 #include "doll/DollController.h"
-#define FW_HAS_DOLL 1
-#endif
 #if __has_include("services/FirebaseManager.h")
 #include "services/FirebaseManager.h"
 #define FW_HAS_FIREBASE 1
 #endif
-#if __has_include("ui/UIManager.h") && __has_include("ui/Transition.h")
 #include "ui/Transition.h"
 #include "ui/UIManager.h"
-#define FW_HAS_UI 1
-#endif
 
 namespace fw {
 
@@ -64,9 +58,7 @@ void Home::Awake() {
     _heartIcon = Require<eng::Node>("heartIcon", what);
     _battleBtn = Require<eng::Node>("battleBtn", what);
     _poses = Require<eng::Node>("poses", what);
-#ifdef FW_HAS_DOLL
     _doll = Require<DollController>("doll", what);
-#endif
     _redDot = Require<eng::Node>("redDot", what);
     _redDotDaily = Require<eng::Node>("redDotDaily", what);
     _dailyRewardBtn = Require<eng::Button>("dailyRewardBtn", what);
@@ -121,10 +113,8 @@ void Home::UpdateHeart() { _heartText->SetText(std::to_string(UserData::GetHeart
 void Home::UpdateGem() { _gemText->SetText(std::to_string(UserData::GetGem())); }
 
 void Home::SetDoll() {
-#ifdef FW_HAS_DOLL
     _doll->LoadCurrentSkin();
     _doll->SetIdleAnim();
-#endif
 }
 
 void Home::SetDailyReward() {
@@ -219,9 +209,7 @@ void Home::UpdateText(bool isGem, int value) {
 // ---- buttons
 
 void Home::OnClickSetting() {
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowSettingPopup();
-#endif
     PlayButton();
 }
 
@@ -240,15 +228,11 @@ void Home::OnClickBattle() {
 
 void Home::OnClickDressUp() {
     auto* gm = GameManager::Instance();
-#ifdef FW_HAS_UI
     if (gm && gm->TransitionEffect()) {
         gm->TransitionEffect()->MoveIn(0.4f, [] {
             if (auto* view = MainView::Instance()) view->ShowDressUp();
         });
-    } else
-#endif
-    if (auto* view = MainView::Instance()) {
-        (void)gm;
+    } else if (auto* view = MainView::Instance()) {
         view->ShowDressUp();
     }
     auto* user = UserData::Instance();
@@ -266,45 +250,33 @@ void Home::OnClickDressUp() {
 
 void Home::OnClickMission() {
     ShowPoses(false);
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowMissionPopup();
-#endif
     PlayButton();
 }
 
 void Home::OnClickShop() {
     ShowPoses(false);
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowShopPopup();
-#endif
     PlayButton();
 }
 
 void Home::OnClickAddGem() {
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowShopPopup();
-#endif
 }
 
 void Home::OnClickPhoto() {
     ShowPoses(false);
-#if defined(FW_HAS_UI) && defined(FW_HAS_DOLL)
     if (auto* ui = UIManager::Instance()) ui->ShowPhotoShoot(_doll->GetDollData());
-#endif
     PlayButton();
 }
 
 void Home::OnClickChangeAvatar() {
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowProfilePopup();
-#endif
 }
 
 void Home::OnClickDailyReward() {
     ShowRedDotDaily(false);
-#ifdef FW_HAS_UI
     if (auto* ui = UIManager::Instance()) ui->ShowDailyRewardPopup();
-#endif
     PlayButton();
 }
 
@@ -314,9 +286,7 @@ void Home::OnClickPose() {
 }
 
 void Home::OnClickPoseBtn(int poseIndex) {
-#ifdef FW_HAS_DOLL
     _doll->ChangeAnimPose(poseIndex);
-#endif
     auto* sfx = SFXManager::Instance();
     if (!sfx) return;
     if (poseIndex == 0) sfx->PlaySound(Configs::BODY_CLICK, 1.f);

@@ -1,0 +1,299 @@
+#include "photo/PhotoShoot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/GameManager.h"
+#include "core/MainView.h"
+#include "core/SFXManager.h"
+#include "doll/DollController.h"
+#include "photo/PoseBtn.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Tween.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+#if __has_include("platform/device/Device.h")
+#include "platform/device/Device.h"
+#endif
+#if __has_include("platform/gallery/Gallery.h")
+#include "platform/gallery/Gallery.h"
+#endif
+
+// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
+// request behaves as "no ad shown".
+#if __has_include("services/AdsManager.h")
+#include "services/AdsManager.h"
+#define FW_HAS_ADS 1
+#endif
+
+namespace fw {
+
+namespace {
+void PlayButton() {
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
+}
+void Toast(int textId) {
+    if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(textId));
+}
+}  // namespace
+
+PhotoShoot::PhotoShoot(std::string name) : Popup(std::move(name)) {
+    RegisterHandler("PhotoShoot.OnClickCapture", [this] { OnClickCapture(); });
+    RegisterHandler("PhotoShoot.OnClickDownLoad", [this] { OnClickDownLoad(); });
+    RegisterHandler("PhotoShoot.OnClickBackDownLoadBtn", [this] { OnClickBackDownLoadBtn(); });
+    RegisterHandler("PhotoShoot.OnClickBack", [this] { OnClickBack(); });
+}
+
+PhotoShoot::~PhotoShoot() {
+    if (_photoSprite) {
+        if (_photoSprite->texture) SDL_DestroyTexture(_photoSprite->texture);
+        if (_photoSprite->surface) SDL_FreeSurface(_photoSprite->surface);
+        delete _photoSprite;
+    }
+}
+
+void PhotoShoot::Awake() {
+    Popup::Awake();
+    const std::string what = "Popups/PhotoShoot";
+    _doll = Require<DollController>("doll", what);
+    _poseFrame = Require<eng::Node>("poseFrame", what);
+    _flash = Require<eng::Image>("flash", what);
+    _frame = Require<eng::Node>("frame", what);
+    _fakeFrame = Require<eng::Node>("fakeFrame", what);
+    _downLoadFrame = Require<eng::Node>("downLoadFrame", what);
+    _photoImg = Require<eng::Image>("photoImg", what);
+    // Everything that must not be in the picture.
+    _listHideObjects = {Require<eng::Node>("topBar", what), _poseFrame, Require<eng::Node>("captureBtn", what)};
+}
+
+void PhotoShoot::SetUpPhotoShoot(const std::vector<std::string>& dollData) {
+    _isClickCapture = false;
+    for (int i = 0; i < _poseFrame->ChildCount(); ++i) {
+        if (auto* btn = dynamic_cast<PoseBtn*>(_poseFrame->Child(i))) btn->SetBgChosen(false);
+    }
+    if (!dollData.empty()) _doll->SetDollData(dollData);
+    _photoData.clear();
+    _fakeFrame->SetWorldPosition(_frame->WorldPosition());
+    ShowDownLoadFrame(false, nullptr);
+}
+
+void PhotoShoot::ChangePose(int poseIndex) { _doll->ChangeAnimPose(poseIndex); }
+
+void PhotoShoot::CheckPoseBtn(PoseBtn* btn) {
+    for (int i = 0; i < _poseFrame->ChildCount(); ++i) {
+        auto* other = dynamic_cast<PoseBtn*>(_poseFrame->Child(i));
+        if (other && other != btn) other->SetBgChosen(false);
+    }
+}
+
+void PhotoShoot::OnClickCapture() {
+    if (_isClickCapture) return;
+    _isClickCapture = true;
+    eng::NodeRef<PhotoShoot> self(this);
+    auto shoot = [self] {
+        auto* studio = self.Get();
+        if (!studio) return;
+        studio->_flash->SetAlpha(0.f);
+        eng::NodeRef<eng::Image> flash(studio->_flash);
+        eng::Tweens::Fade(*studio->_flash, 1.f, 0.2f).OnComplete([flash] {
+            if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::CAMERA_SHOOT, 1.f);
+            if (auto* f = flash.Get()) eng::Tweens::Fade(*f, 0.f, 0.2f);
+        });
+        studio->StartRoutine(studio->CaptureRoutine());
+        if (auto* sfx = SFXManager::Instance()) sfx->Vibrate();
+    };
+#ifdef FW_HAS_ADS
+    if (auto* ads = AdsManager::Instance()) ads->ShowInterAds(shoot, false, false);
+    else
+#endif
+    shoot();
+}
+
+void PhotoShoot::PictureSize(float canvasW, float canvasH, int& w, int& h) {
+    w = static_cast<int>(canvasW);
+    h = static_cast<int>(canvasH);
+}
+
+eng::Routine PhotoShoot::CaptureRoutine() {
+    int width = 0, height = 0;
+    auto* gm = GameManager::Instance();
+    auto* view = MainView::Instance();
+    PictureSize(gm ? gm->GetCanvasWidth() : eng::Engine::Current().CanvasSize().x,
+                gm ? gm->GetCanvasHeight() : eng::Engine::Current().CanvasSize().y, width, height);
+    eng::Node* camera = view ? view->CaptureCamera() : nullptr;
+    if (gm && camera) gm->SetCamera(camera);
+    if (camera) camera->SetActive(true);
+    for (eng::Node* n : _listHideObjects) n->SetActive(false);
+    co_await eng::EndOfFrame();
+
+    // The flash is mid-fade; it belongs to the shutter, not to the picture.
+    std::vector<eng::Node*> hidden(_listHideObjects.begin(), _listHideObjects.end());
+    hidden.push_back(_flash);
+    eng::RgbImage picture = eng::Engine::Current().Capture(width, height, hidden);
+    co_await eng::EndOfFrame();
+
+    for (eng::Node* n : _listHideObjects) n->SetActive(true);
+    std::vector<uint8_t> png = picture.EncodePng();
+    if (view) view->SetMainCamera();
+    if (camera) camera->SetActive(false);
+    co_await eng::Wait(1.f);
+    ShowDownLoadFrame(true, &png);
+}
+
+void PhotoShoot::ShowDownLoadFrame(bool isShow, const std::vector<uint8_t>* photoData) {
+    _downLoadFrame->SetActive(isShow);
+    if (photoData && !photoData->empty()) {
+        _photoData = *photoData;
+        SetPicture();
+    } else {
+        _photoData.clear();
+        _dollTexture = {};
+    }
+    _isClickCapture = false;
+}
+
+void PhotoShoot::SetPicture() {
+    // Decode the PNG back, so the picture shown and saved is exactly what was encoded.
+    _dollTexture = {};
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(_photoData.data(), static_cast<int>(_photoData.size())), 1);
+    SDL_Surface* rgb = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGB24, 0) : nullptr;
+    if (decoded) SDL_FreeSurface(decoded);
+    if (!rgb) {
+        eng::Log::Warn(std::string("Captured picture could not be decoded: ") + SDL_GetError());
+        return;
+    }
+    _dollTexture.width = rgb->w;
+    _dollTexture.height = rgb->h;
+    _dollTexture.pixels.resize(static_cast<size_t>(rgb->w) * static_cast<size_t>(rgb->h) * 3);
+    for (int y = 0; y < rgb->h; ++y) {
+        std::memcpy(_dollTexture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgb->w) * 3,
+                    static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgb->pitch),
+                    static_cast<size_t>(rgb->w) * 3);
+    }
+    if (!_photoSprite) {
+        _photoSprite = new eng::Sprite;
+        _photoSprite->name = _photoSprite->path = "CaptureImage";
+    }
+    // The renderer caches a texture per sprite: drop the one of the previous picture.
+    if (_photoSprite->texture) SDL_DestroyTexture(_photoSprite->texture);
+    if (_photoSprite->surface) SDL_FreeSurface(_photoSprite->surface);
+    _photoSprite->texture = nullptr;
+    _photoSprite->textureOwner = nullptr;
+    _photoSprite->surface = rgb;
+    _photoSprite->width = rgb->w;
+    _photoSprite->height = rgb->h;
+    _photoImg->SetSprite(_photoSprite);
+    _photoImg->SetNativeSize();
+}
+
+bool PhotoShoot::IsDownLoadFrameShown() const { return _downLoadFrame->ActiveSelf(); }
+
+void PhotoShoot::OnClickBackDownLoadBtn() {
+    PlayButton();
+    ShowDownLoadFrame(false, nullptr);
+}
+
+void PhotoShoot::OnClickBack() {
+    PlayButton();
+    NormalHide();
+}
+
+std::string PhotoShoot::CaptureFolder() { return eng::Engine::Current().PersistentDataPath() + "/CaptureImage"; }
+
+bool PhotoShoot::EnsureCaptureFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) return true;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        eng::Log::Warn("Cannot create the capture folder: " + ec.message());
+        // Only an empty leftover is removed; a folder with content is never deleted.
+        std::error_code probe;
+        if (fs::is_directory(folder, probe) && fs::is_empty(folder, probe)) fs::remove(folder, probe);
+    }
+    return fs::is_directory(folder, ec);
+}
+
+std::string PhotoShoot::FileName(const std::string& product, const std::tm& local) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
+    // The middle part is the literal text "{0}".
+    return product + "_Capture{0}_" + stamp + ".png";
+}
+
+void PhotoShoot::OnClickDownLoad() {
+    const bool folder = EnsureCaptureFolder(CaptureFolder());
+    PlayButton();
+    if (_photoData.empty() || !folder) {
+        Toast(49);
+        return;
+    }
+    const int freeMb = FreeSpaceMb();
+    eng::Log::Debug("Available space " + std::to_string(freeMb));
+    if (freeMb <= LOW_SPACE_MB) {
+        eng::NodeRef<PhotoShoot> self(this);
+        if (auto* ui = UIManager::Instance())
+            ui->ShowConfirmPopup(
+                Localization::GetStr(46),
+                [self] {
+                    if (auto* s = self.Get()) s->OnClickDownLoad();
+                },
+                [self] {
+                    if (auto* s = self.Get()) s->StartRoutine(s->DeclineRoutine());
+                });
+        return;
+    }
+    SaveImg();
+}
+
+eng::Routine PhotoShoot::DeclineRoutine() {
+    co_await eng::Wait(1.f);
+    ShowDownLoadFrame(false, nullptr);
+}
+
+void PhotoShoot::SaveImg() {
+    const std::string product = eng::Engine::Current().ProductName();
+    const std::time_t now = static_cast<std::time_t>(eng::Time::Get().UtcNow());
+    std::tm local{};
+    localtime_r(&now, &local);
+    SaveToGallery(_dollTexture, AlbumName(product), FileName(product, local));
+    Toast(48);
+    ShowDownLoadFrame(false, nullptr);
+}
+
+}  // namespace fw
+
+namespace fw {
+
+// TEMPORARY until the device and gallery services land: the same behaviour over the file system.
+int PhotoShoot::FreeSpaceMb() const {
+    std::error_code ec;
+    const std::string& dir = eng::Engine::Current().Config().galleryDir.empty()
+                                 ? eng::Engine::Current().PersistentDataPath()
+                                 : eng::Engine::Current().Config().galleryDir;
+    auto info = std::filesystem::space(std::filesystem::exists(dir, ec) ? dir : eng::Engine::Current().PersistentDataPath(), ec);
+    if (ec) return 0;
+    return static_cast<int>(info.available / (1024 * 1024));
+}
+
+void PhotoShoot::SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path dir = fs::path(eng::Engine::Current().Config().galleryDir) / album;
+    fs::create_directories(dir, ec);
+    fs::path target = dir / file;
+    const std::string stem = target.stem().string();
+    for (int n = 1; fs::exists(target, ec); ++n) target = dir / (stem + " (" + std::to_string(n) + ").png");
+    if (!picture.SavePng(target.string())) eng::Log::Warn("Cannot write the picture to " + target.string());
+}
+
+}  // namespace fw

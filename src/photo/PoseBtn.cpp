@@ -1,0 +1,33 @@
+#include "photo/PoseBtn.h"
+
+#include "photo/PhotoShoot.h"
+
+namespace fw {
+
+void PoseBtn::Configure(const nlohmann::json& node) {
+    if (auto props = node.find("props"); props != node.end()) _poseIndex = props->value("poseIndex", _poseIndex);
+}
+
+void PoseBtn::Awake() {
+    _bgChosen = Require<eng::Node>("bgChosen", "Prefabs/PoseBtn");
+    _borderChosen = Require<eng::Node>("borderChosen", "Prefabs/PoseBtn");
+    for (eng::Node* n = Parent(); n && !_photoShoot; n = n->Parent()) _photoShoot = dynamic_cast<PhotoShoot*>(n);
+    SetOnClick([this] { OnClickPoseBtn(); });
+}
+
+void PoseBtn::OnClickPoseBtn() {
+    SetBgChosen(true);
+    if (_photoShoot) {
+        _photoShoot->ChangePose(_poseIndex);
+        _photoShoot->CheckPoseBtn(this);
+    }
+}
+
+void PoseBtn::SetBgChosen(bool isChosen) {
+    _bgChosen->SetActive(isChosen);
+    _borderChosen->SetActive(isChosen);
+}
+
+bool PoseBtn::IsChosen() const { return _bgChosen->ActiveSelf(); }
+
+}  // namespace fw

@@ -1,0 +1,187 @@
+#include "progression/MissionRewardPopup.h"
+
+#include <string>
+
+#include "core/EventManager.h"
+#include "core/SFXManager.h"
+#include "core/UserData.h"
+#include "doll/DollController.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Layouts.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/Tween.h"
+#include "progression/Gem.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
+// request behaves as "no ad shown".
+#if __has_include("services/AdsManager.h")
+#include "services/AdsManager.h"
+#define FW_HAS_ADS 1
+#endif
+
+namespace fw {
+
+MissionRewardPopup::MissionRewardPopup(std::string name) : Popup(std::move(name)) {
+    RegisterHandler("MissionRewardPopup.OnClickReward", [this] { OnClickReward(); });
+    RegisterHandler("MissionRewardPopup.OnClickNoThanks", [this] { OnClickNoThanks(); });
+}
+
+void MissionRewardPopup::Awake() {
+    Popup::Awake();
+    const std::string what = "Popups/MissionRewardPopup";
+    _dollHolder = Require<eng::Node>("dollHolder", what);
+    _gemRewardText = Require<eng::Text>("gemRewardText", what);
+    _gemBtnText = Require<eng::Text>("gemBtnText", what);
+    _heartText = Require<eng::Text>("heartText", what);
+    _gemText = Require<eng::Text>("gemText", what);
+    _noThanksBtn = Require<eng::Button>("noThanksBtn", what);
+    _indicator = Require<eng::Node>("indicator", what);
+    _light = Require<eng::Node>("light", what);
+    _gemHolder = Require<eng::Node>("gemHolder", what);
+    _gemFrameIcon = Require<eng::Node>("gemFrameIcon", what);
+    _doll = Require<DollController>("doll", what);
+}
+
+void MissionRewardPopup::Start() {
+    if (auto* events = EventManager::Instance()) {
+        events->AddUpdateHeart([this] { UpdateHeart(); }, this);
+        events->AddUpdateGem([this] { UpdateGem(); }, this);
+    }
+}
+
+void MissionRewardPopup::UpdateHeart() { _heartText->SetText(std::to_string(UserData::GetHeart())); }
+void MissionRewardPopup::UpdateGem() { _gemText->SetText(std::to_string(UserData::GetGem())); }
+
+void MissionRewardPopup::SetInfoMissionRewardPopup(int gem, const std::vector<std::string>& skinData,
+                                                   std::function<void()> callback) {
+    _missionCallback = std::move(callback);
+    _gem = gem;
+    _noThanksBtn->SetActive(false);
+    _isClickedBtn = false;
+    _isMoveRight = true;
+    for (int i = _gemHolder->ChildCount() - 1; i >= 0; --i) _gemHolder->Child(i)->DestroyImmediate();
+    _doll->SetDollData(skinData);
+    if (_isFirstLoad) {
+        _isFirstLoad = false;
+        eng::Tweens::Rotate(*_light, -180.f, 3.f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Incremental);
+    }
+    StartWheel();
+    _gemRewardText->SetText(std::to_string(gem));
+    eng::NodeRef<eng::Button> noThanks(_noThanksBtn);
+    Invoke(1.f, [noThanks] {
+        if (auto* btn = noThanks.Get()) btn->SetActive(true);
+    });
+    UpdateHeart();
+    UpdateGem();
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::ITEM_REWARD, 1.f);
+}
+
+int MissionRewardPopup::MultiplierAt(float x) {
+    if (x > -30.f && x < 30.f) return 5;
+    if (x > -88.f && x < 88.f) return 4;
+    if (x > -148.f && x < 148.f) return 3;
+    return 2;
+}
+
+void MissionRewardPopup::StartWheel() {
+    eng::Tweens::Kill(*_indicator);
+    _indicator->SetLocalPosition({0.f, _defaultIndicatorPosY, 0.f});
+    _isSpin = true;
+    eng::Tweens::MoveX(*_indicator, _maxPosX, 0.5f).SetEase(eng::Ease::InOutSine).OnComplete([this] { NextSweep(); });
+}
+
+void MissionRewardPopup::NextSweep() {
+    if (!_isSpin) return;
+    const float target = _isMoveRight ? -_maxPosX : _maxPosX;
+    _isMoveRight = !_isMoveRight;
+    eng::Tweens::MoveX(*_indicator, target, 1.f).SetEase(eng::Ease::InOutSine).OnComplete([this] { NextSweep(); });
+}
+
+void MissionRewardPopup::Update(float) {
+    if (!_isSpin) return;
+    _rewardGem = MultiplierAt(_indicator->LocalPosition().x) * _gem;
+    _gemBtnText->SetText(std::to_string(_rewardGem));
+}
+
+void MissionRewardPopup::StopIndicator() {
+    _isSpin = false;
+    eng::Tweens::Kill(*_indicator);
+}
+
+void MissionRewardPopup::OnClickReward() {
+    if (_isClickedBtn) return;
+    _isClickedBtn = true;
+    StopIndicator();
+    _gemRewardText->SetText(std::to_string(_rewardGem));
+    eng::NodeRef<MissionRewardPopup> self(this);
+    [[maybe_unused]] auto success = [self] {
+        auto* popup = self.Get();
+        if (!popup) return;
+        popup->StartRoutine(popup->GemFly([self] {
+            if (auto* p = self.Get()) p->Landed(p->_rewardGem, "Reward ads call back");
+        }));
+    };
+    auto failure = [self] {
+        auto* popup = self.Get();
+        if (!popup) return;
+        if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(44));
+        popup->_isClickedBtn = false;
+    };
+#ifdef FW_HAS_ADS
+    if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
+    else
+#endif
+    failure();
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
+}
+
+void MissionRewardPopup::OnClickNoThanks() {
+    if (_isClickedBtn) return;
+    _isClickedBtn = true;
+    StopIndicator();
+    _gemRewardText->SetText(std::to_string(_gem));
+    eng::NodeRef<MissionRewardPopup> self(this);
+    StartRoutine(GemFly([self] {
+        if (auto* p = self.Get()) p->Landed(p->_gem, "No thank call back");
+    }));
+    if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
+}
+
+void MissionRewardPopup::Landed(int amount, const char* logLine) {
+    UserData::SetGem(UserData::GetGem() + amount);
+    if (auto* events = EventManager::Instance()) {
+        events->UpdateHeart();
+        events->UpdateGem();
+    }
+    if (auto callback = std::move(_missionCallback)) {
+        _missionCallback = nullptr;
+        callback();
+    }
+    Invoke(1.f, [this] { OnClickHide(nullptr); });
+    eng::Log::Debug(logLine);
+    _isClickedBtn = false;
+}
+
+eng::Routine MissionRewardPopup::GemFly(std::function<void()> completion) {
+    auto& random = eng::Random::Get();
+    for (int i = 0; i < _numberGem; ++i) {
+        auto* gem = eng::Layouts::InstantiateAs<Gem>(_gem_Pref, *_gemHolder);
+        gem->SetLocalPosition({0.f, 0.f, 0.f});
+        const float x = random.Range(-60.f, 60.f);
+        const float y = random.Range(-60.f, 60.f);
+        eng::Tweens::Move(*gem, {x, y, 0.f}, 0.3f).SetEase(eng::Ease::OutSine);
+    }
+    co_await eng::Wait(0.9f);
+    const eng::Vec3 target = _gemFrameIcon->WorldPosition();
+    const int count = _gemHolder->ChildCount();
+    for (int i = 0; i < count; ++i) {
+        if (auto* gem = dynamic_cast<Gem*>(_gemHolder->Child(i)))
+            gem->FlyToGemFrame(completion, target, i == _numberGem - 1, 0.4f + 0.07f * static_cast<float>(i));
+    }
+}
+
+}  // namespace fw

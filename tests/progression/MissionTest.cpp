@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ProgressionSupport.h"
+
+#include "core/UserData.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "progression/Mission.h"
+#include "progression/MissionPopup.h"
+#include "progression/MissionRewardPopup.h"
+
+using namespace fwtest;
+using fw::Mission;
+using fw::MissionPopup;
+using fw::MissionRewardPopup;
+using fw::UserData;
+
+TEST(LuckyWheel, ZonesAreOpenAtTheirEdges) {
+    struct Case { float x; int multiplier; };
+    const Case cases[] = {{0, 5}, {29.9f, 5}, {30, 4}, {-30, 4}, {87.9f, 4}, {88, 3}, {147.9f, 3},
+                          {148, 2}, {-148, 2}, {175, 2}};
+    for (const auto& c : cases) EXPECT_EQ(MissionRewardPopup::MultiplierAt(c.x), c.multiplier) << c.x;
+}
+
+class MissionTest : public HomeFixture {
+protected:
+    MissionPopup* Open() {
+        EXPECT_TRUE(Tap("Home.OnClickMission"));
+        Advance(0.1);
+        return FindNode<MissionPopup>(Engine());
+    }
+    float BarHeight(MissionPopup* popup) { return popup->ProgressBar()->RectSize().y; }
+    // Where the bar meets entry k: its distance from the bottom of the list.
+    float EntryHeight(MissionPopup* popup, int k) {
+        popup->UpdateFillAmmount(k, popup->ListMission()[static_cast<size_t>(k)]->MissionRequired());
+        return BarHeight(popup);
+    }
+};
+
+TEST_F(MissionTest, ListHasTenAscendingMissions) {
+    Start();
+    MissionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const auto& list = popup->ListMission();
+    ASSERT_EQ(list.size(), 10u);
+    for (size_t i = 1; i < list.size(); ++i) {
+        EXPECT_LT(list[i - 1]->MissionRequired(), list[i]->MissionRequired());
+        EXPECT_LT(list[i - 1]->MissionReward(), list[i]->MissionReward());
+    }
+    EXPECT_EQ(list[0]->MissionRequired(), 10);
+}
+
+TEST_F(MissionTest, ProgressBarHeights) {
+    Start();
+    MissionPopup* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const auto& list = popup->ListMission();
+    const int last = list.back()->MissionRequired();
+    const float atEntry3 = EntryHeight(popup, 3);
+    const float atLast = EntryHeight(popup, 9);
+    const float step = 241.f;
+    struct Case { int hearts; float height; };
+    const int mid = (list[3]->MissionRequired() + list[4]->MissionRequired()) / 2;
+    const float midExtra = static_cast<float>(mid - list[3]->MissionRequired()) * step /
+                           static_cast<float>(list[4]->MissionRequired() - list[3]->MissionRequired());
+    const Case cases[] = {
+        {0, 0.f},
+        {5, 114.25f},
+        {list[3]->MissionRequired(), atEntry3},   // exactly at a threshold: at the entry
+        {mid, atEntry3 + midExtra},
+        {last, atLast},
+        {last + 5000, atLast},                      // capped past the last
+    };
+    for (const auto& c : cases) {
+        UserData::SetHeart(c.hearts);
+        popup->SetInfoMissionPopup();
+        Advance(1.0 / 60);
+        EXPECT_NEAR(BarHeight(popup), c.height, 0.01) << c.hearts << " hearts";
+        EXPECT_FLOAT_EQ(popup->ProgressBar()->RectSize().x, 14.f);
+    }
+    // The entries are one step apart, and the bar meets each one.
+    EXPECT_NEAR(EntryHeight(popup, 4) - atEntry3, step, 0.5);
+    EXPECT_NEAR(EntryHeight(popup, 0), 228.5f, 0.5);
+}
+
+TEST_F(MissionTest, EntryLooksFollowHeartsAndClaims) {
+    Start();
+    UserData::SetHeart(10);
+    UserData::Instance()->SetMissionData("0100000000");
+    MissionPopup* popup = Open();
+    const auto& list = popup->ListMission();
+    // Reached and open.
+    EXPECT_TRUE(list[0]->IsRevealed());
+    EXPECT_TRUE(list[0]->IsClaimShown());
+    EXPECT_TRUE(list[0]->IsClaimInteractable());
+    EXPECT_FALSE(list[0]->IsClaimedShown());
+    // Hidden: claim shown but not tappable; a "1" before the threshold changes nothing.
+    EXPECT_FALSE(list[1]->IsRevealed());
+    EXPECT_TRUE(list[1]->IsClaimShown());
+    EXPECT_FALSE(list[1]->IsClaimInteractable());
+    EXPECT_FALSE(list[1]->IsClaimedShown());
+}
+
+TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLands) {
+    Start();
+    UserData::SetHeart(5000);
+    MissionPopup* popup = Open();
+    Mission* m3 = nullptr;
+    for (Mission* m : popup->ListMission()) {
+        if (m->MissionIndex() == 3) m3 = m;
+    }
+    ASSERT_NE(m3, nullptr);
+    const int reward = m3->MissionReward();
+    m3->OnClickReward();
+    auto* claim = FindNode<MissionRewardPopup>(Engine());
+    ASSERT_NE(claim, nullptr);
+    Advance(1.1);
+    EXPECT_TRUE(claim->NoThanksBtn()->ActiveInHierarchy());
+    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));
+    claim->OnClickNoThanks();   // a second press while gems fly is ignored
+    Advance(0.9 + 0.85);        // the last gem (0.89 s) is still in the air
+    EXPECT_EQ(UserData::GetGem(), 0);
+    EXPECT_EQ(UserData::Instance()->MissionData(), "0000000000");
+    Advance(0.1);
+    EXPECT_EQ(UserData::GetGem(), reward);
+    EXPECT_EQ(UserData::Instance()->MissionData(), "0001000000");
+    EXPECT_TRUE(m3->IsClaimedShown());
+    EXPECT_FALSE(m3->IsClaimShown());
+    Advance(1.5);                // delayed close
+    EXPECT_FALSE(claim->ActiveSelf());
+}
+
+TEST_F(MissionTest, AdRewardPaysTheFrozenMultiplier) {
+    Start();
+    UserData::SetHeart(5000);
+    MissionPopup* popup = Open();
+    Mission* m0 = popup->ListMission()[0];
+    m0->OnClickReward();
+    auto* claim = FindNode<MissionRewardPopup>(Engine());
+    Advance(0.4);
+    ASSERT_TRUE(claim->IsSpin());
+    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickReward"));
+    EXPECT_FALSE(claim->IsSpin());
+    const int frozen = claim->RewardGem();
+    const float x = claim->Indicator()->LocalPosition().x;
+    EXPECT_EQ(frozen, MissionRewardPopup::MultiplierAt(x) * m0->MissionReward());
+    Advance(6.0);   // the ad, the gems, the close
+    EXPECT_EQ(UserData::GetGem(), frozen);
+    EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
+}
