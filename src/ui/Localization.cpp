@@ -1,0 +1,87 @@
+#include "ui/Localization.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "core/UserData.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "ui/LanguageEvent.h"
+
+namespace fw {
+
+namespace {
+constexpr const char* FOLDER = "Localization";
+}
+
+Localization::Localization(std::string name) : Singleton(std::move(name)) {}
+
+void Localization::Awake() { Load(); }
+
+void Localization::Start() { ChangeLanguage(UserData::GetLanguageId()); }
+
+void Localization::Merge(LanguageList& into, const nlohmann::json& file) {
+    const auto& entries = file.at("languageData");
+    for (const auto& e : entries) {
+        const int id = e.at("textId").get<int>();
+        if (id < 0) continue;
+        if (static_cast<int>(into.languageData.size()) <= id) {
+            const int old = static_cast<int>(into.languageData.size());
+            into.languageData.resize(id + 1);
+            for (int i = old; i <= id; ++i) {
+                into.languageData[i].textId = i;
+                into.languageData[i].stringData.assign(LANGUAGE_COUNT, "");
+            }
+        }
+        auto& slot = into.languageData[id];
+        slot.textId = id;
+        slot.stringData = e.at("stringData").get<std::vector<std::string>>();
+        if (static_cast<int>(slot.stringData.size()) < LANGUAGE_COUNT) slot.stringData.resize(LANGUAGE_COUNT);
+    }
+}
+
+void Localization::Load() {
+    langArr.languageData.clear();
+    auto& res = eng::Resources::Get();
+    // Every root may add files; a name found in an earlier root wins, as resources do.
+    std::set<std::string> stems;
+    for (const auto& root : res.Roots()) {
+        std::error_code ec;
+        const std::filesystem::path dir = std::filesystem::path(root) / FOLDER;
+        if (!std::filesystem::is_directory(dir, ec)) continue;
+        for (const auto& f : std::filesystem::directory_iterator(dir, ec)) {
+            if (f.path().extension() == ".json") stems.insert(f.path().stem().string());
+        }
+    }
+    for (const auto& stem : stems) {
+        const std::string path = std::string(FOLDER) + "/" + stem;
+        try {
+            Merge(langArr, res.LoadJson(path));
+        } catch (const nlohmann::json::exception& e) {
+            throw eng::ContentError(path, std::string("malformed localization table: ") + e.what());
+        }
+    }
+    _loaded = true;
+}
+
+std::string Localization::GetStr(int labelKind) {
+    auto* self = FindInstance();
+    if (!self || !self->_loaded) return "";
+    const auto& data = self->langArr.languageData;
+    if (labelKind < 0 || labelKind >= static_cast<int>(data.size())) return "";
+    const int lang = UserData::GetLanguageId();
+    const auto& strings = data[labelKind].stringData;
+    if (lang < 0 || lang >= static_cast<int>(strings.size())) return "";
+    return strings[lang];
+}
+
+void Localization::ChangeLanguage(int langId) {
+    UserData::SetLanguageId(langId);
+    LanguageEvent::TriggerEvent(CHANGE_LANG);
+}
+
+}  // namespace fw

@@ -1,0 +1,139 @@
+#include "ui/Popup.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Tween.h"
+
+namespace fw {
+
+Popup::Popup(std::string name) : eng::Node(std::move(name)) { _rectTransform = this; }
+
+void Popup::Configure(const nlohmann::json& node) {
+    auto props = node.find("props");
+    if (props != node.end() && props->is_object()) {
+        _targetAlpha = props->value("targetAlpha", _targetAlpha);
+    }
+}
+
+void Popup::Awake() {
+    const std::string what = std::string("Popups/") + TypeName();
+    _rectTransform = this;
+    _mask = Require<eng::Image>("mask", what);
+    _panel = Require<eng::CanvasGroup>("panel", what);
+}
+
+void Popup::KillTweens() {
+    if (_mask) eng::Tweens::Kill(*_mask);
+    if (_panel) eng::Tweens::Kill(*_panel);
+}
+
+void Popup::Reset() {
+    if (_mask) _mask->SetAlpha(0.f);
+    if (_panel) {
+        _panel->SetAlpha(0.f);
+        _panel->SetLocalScale(eng::Vec3(0.f));
+    }
+    _rectTransform->SetLocalScale(eng::Vec3(1.f));
+    _rectTransform->SetLocalPosition({0, 0, 0});
+    _rectTransform->SetAnchors({0, 0}, {1, 1});
+    _rectTransform->SetOffsets({0, 0}, {0, 0});
+}
+
+void Popup::OnFadeIn() {
+    if (!_isAllowClick) return;
+    _isAllowClick = false;
+    // A replayed opening must not be finished early by the previous opening's tweens.
+    KillTweens();
+    Reset();
+    _panel->SetLocalScale(eng::Vec3(1.5f));
+    eng::NodeRef<Popup> self(this);
+    eng::Tweens::Scale(*_panel, eng::Vec3(1.f), FADE_TIME)
+        .SetEase(eng::Ease::OutSine)
+        .SetRealtime(true)
+        .OnComplete([self] {
+            if (auto* p = self.Get()) p->_isAllowClick = true;
+        });
+    eng::Tweens::Fade(*_panel, 1.f, FADE_TIME).SetRealtime(true);
+    eng::Tweens::Fade(*_mask, _targetAlpha, FADE_TIME).SetRealtime(true);
+}
+
+void Popup::OnShow() {
+    if (!_isAllowClick) return;
+    _isAllowClick = false;
+    KillTweens();
+    Reset();
+    SetAsLastSibling();
+    _panel->SetAlpha(1.f);
+    eng::NodeRef<Popup> self(this);
+    eng::Tweens::Scale(*_panel, eng::Vec3(1.f), SHOW_TIME)
+        .SetEase(eng::Ease::OutBack)
+        .SetRealtime(true)
+        .OnComplete([self] {
+            if (auto* p = self.Get()) p->_isAllowClick = true;
+        });
+    eng::Tweens::Fade(*_mask, _targetAlpha, SHOW_TIME).SetRealtime(true);
+}
+
+void Popup::NormalShow() {
+    if (!_isAllowClick) return;
+    KillTweens();
+    Reset();
+    _panel->SetLocalScale(eng::Vec3(1.f));
+    _isAllowClick = true;
+    _panel->SetAlpha(1.f);
+    eng::Tweens::Fade(*_mask, _targetAlpha, FADE_TIME).SetRealtime(true);
+}
+
+void Popup::OnClickHide(Action callback) {
+    if (!_isAllowClick) return;
+    eng::NodeRef<Popup> self(this);
+    OnHide([self, callback = std::move(callback)] {
+        if (callback) callback();
+        if (auto* p = self.Get()) {
+            p->_isAllowClick = true;
+            p->SetActive(false);
+        }
+    });
+}
+
+void Popup::OnHide(Action callBack) {
+    _isAllowClick = false;
+    eng::NodeRef<Popup> self(this);
+    eng::Sequence seq = eng::Tweens::NewSequence();
+    seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(0.f), FADE_TIME).SetEase(eng::Ease::InBack));
+    seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
+    seq.SetRealtime(true);
+    seq.OnComplete([self, callBack = std::move(callBack)] {
+        if (auto* p = self.Get()) {
+            p->_isAllowClick = true;
+            p->SetActive(false);
+        }
+        if (callBack) callBack();
+    });
+}
+
+void Popup::OnFadeOut(Action callBack) {
+    _isAllowClick = false;
+    eng::NodeRef<Popup> self(this);
+    eng::Sequence seq = eng::Tweens::NewSequence();
+    seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(1.5f), FADE_TIME).SetEase(eng::Ease::OutSine));
+    seq.Insert(0, eng::Tweens::Fade(*_panel, 0.f, FADE_TIME));
+    seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
+    seq.SetRealtime(true);
+    seq.OnComplete([self, callBack = std::move(callBack)] {
+        if (auto* p = self.Get()) {
+            p->_isAllowClick = true;
+            p->SetActive(false);
+        }
+        if (callBack) callBack();
+    });
+}
+
+void Popup::NormalHide() {
+    _isAllowClick = true;
+    SetActive(false);
+}
+
+}  // namespace fw
