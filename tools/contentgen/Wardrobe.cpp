@@ -1,5 +1,334 @@
+// The doll: skeleton data (Skeleton/doll.json) with one skin per wardrobe item, the none skins and
+// "skindefault"; every part picture (Skeleton/parts/...); the item pictures
+// (ItemData/<folder>/<stem>NN.png) and the preview table (Tables/previews.json).
+// Items are drawn in doll space, cropped to their pixels and placed relative to their bone.
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "Generators.h"
+#include "WardrobeDraw.h"
+#include "WardrobeItems.h"
 
 namespace contentgen {
-void GenerateWardrobe(const std::string&) {}
+
+namespace {
+
+using nlohmann::json;
+using namespace wardrobe;
+
+namespace fs = std::filesystem;
+
+// Doll space (y down) to skeleton space (y up, root at the feet).
+constexpr double kRootX = 200, kRootY = 750;
+
+struct BoneDef {
+    const char* name;
+    const char* parent;
+    double dollX, dollY;   // setup position in doll space
+};
+const BoneDef kBones[] = {
+    {"root", nullptr, 200, 750}, {"hip", "root", 200, 440}, {"body", "hip", 200, 440},
+    {"head", "body", 200, 262},  {"armL", "body", 150, 290}, {"armR", "body", 250, 290},
+    {"legL", "hip", 180, 440},   {"legR", "hip", 220, 440},
+};
+
+struct SlotDef {
+    const char* name;
+    const char* bone;
+};
+const SlotDef kSlots[] = {
+    {"hairBack", "head"},    {"coatBack", "body"},   {"legL", "legL"},         {"legR", "legR"},
+    {"socksL", "legL"},      {"socksR", "legR"},     {"shoesL", "legL"},       {"shoesR", "legR"},
+    {"body", "body"},        {"bottom", "hip"},      {"top", "body"},          {"dress", "body"},
+    {"coat", "body"},        {"accessory", "body"},  {"armL", "armL"},         {"topSleeveL", "armL"},
+    {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"armR", "armR"},       {"topSleeveR", "armR"},
+    {"dressSleeveR", "armR"}, {"coatSleeveR", "armR"}, {"hand", "armR"},       {"head", "head"},
+    {"face", "head"},        {"eyes", "head"},       {"hairFront", "head"},    {"headAccessory", "head"},
+};
+
+const BoneDef& BoneOf(const std::string& slot) {
+    for (const auto& s : kSlots)
+        if (slot == s.name)
+            for (const auto& b : kBones)
+                if (std::string(b.name) == s.bone) return b;
+    throw std::runtime_error("wardrobe: no bone for slot " + slot);
+}
+int SlotOrder(const std::string& slot) {
+    int i = 0;
+    for (const auto& s : kSlots) {
+        if (slot == s.name) return i;
+        ++i;
+    }
+    return 999;
+}
+
+struct Crop {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool empty = true;
+};
+Crop FindCrop(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* d = cairo_image_surface_get_data(s);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(d + y * stride);
+        for (int x = 0; x < w; ++x)
+            if ((row[x] >> 24) > 2) {
+                x0 = std::min(x0, x); x1 = std::max(x1, x);
+                y0 = std::min(y0, y); y1 = std::max(y1, y);
+            }
+    }
+    Crop c;
+    if (x1 < 0) return c;
+    c.empty = false;
+    c.x = std::max(0, x0 - 1);
+    c.y = std::max(0, y0 - 1);
+    c.w = std::min(w, x1 + 2) - c.x;
+    c.h = std::min(h, y1 + 2) - c.y;
+    return c;
+}
+
+void WritePng(cairo_surface_t* s, const std::string& file) {
+    fs::create_directories(fs::path(file).parent_path());
+    if (cairo_surface_write_to_png(s, file.c_str()) != CAIRO_STATUS_SUCCESS)
+        throw std::runtime_error("wardrobe: cannot write " + file);
+}
+
+cairo_surface_t* CropSurface(cairo_surface_t* page, const Crop& c) {
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.w, c.h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_surface(cr, page, -c.x, -c.y);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return out;
+}
+
+using DrawFn = std::function<void(const std::string& slot, cairo_t* cr)>;
+
+cairo_surface_t* RenderPage(const std::vector<std::string>& slots, const DrawFn& draw) {
+    cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageW, kPageH);
+    cairo_t* cr = cairo_create(page);
+    for (const auto& slot : slots) draw(slot, cr);
+    cairo_destroy(cr);
+    return page;
+}
+
+// One skin: a part picture per slot that has pixels, a null (blank) attachment for the others.
+json BuildSkin(const std::string& out, const std::string& partBase, const std::vector<std::string>& slots,
+               const DrawFn& draw) {
+    json skin = json::object();
+    for (const auto& slot : slots) {
+        cairo_surface_t* page = RenderPage({slot}, draw);
+        Crop c = FindCrop(page);
+        if (c.empty) {
+            skin[slot][slot] = nullptr;
+        } else {
+            cairo_surface_t* part = CropSurface(page, c);
+            std::string res = "Skeleton/parts/" + partBase + "_" + slot;
+            WritePng(part, out + "/" + res + ".png");
+            cairo_surface_destroy(part);
+            const BoneDef& b = BoneOf(slot);
+            double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
+            skin[slot][slot] = {{"sprite", res}, {"x", cx - b.dollX}, {"y", b.dollY - cy},
+                                {"rotation", 0}, {"width", c.w}, {"height", c.h}};
+        }
+        cairo_surface_destroy(page);
+    }
+    return skin;
+}
+
+constexpr int kPicture = 160;
+
+void DrawNoneMark(cairo_t* cr) {
+    Circle(cr, kPicture / 2.0, kPicture / 2.0, 44);
+    cairo_set_line_width(cr, 10);
+    Set(cr, Hex(0xd9cfe0));
+    cairo_stroke(cr);
+    cairo_move_to(cr, kPicture / 2.0 - 30, kPicture / 2.0 + 30);
+    cairo_line_to(cr, kPicture / 2.0 + 30, kPicture / 2.0 - 30);
+    cairo_stroke(cr);
+}
+
+void BuildPicture(const std::string& file, int cat, int index, const std::vector<std::string>& slots) {
+    cairo_surface_t* pic = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPicture, kPicture);
+    cairo_t* cr = cairo_create(pic);
+    if (IsEmptyItem(cat, index)) {
+        DrawNoneMark(cr);
+    } else {
+        std::vector<std::string> ordered = slots;
+        std::sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
+            return SlotOrder(a) < SlotOrder(b);
+        });
+        cairo_surface_t* page = RenderPage(ordered, [&](const std::string& s, cairo_t* c) { DrawItem(cat, index, s, c); });
+        Crop c = FindCrop(page);
+        if (!c.empty) {
+            double fit = std::min({(kPicture - 16.0) / c.w, (kPicture - 16.0) / c.h, 2.2});
+            cairo_translate(cr, kPicture / 2.0, kPicture / 2.0);
+            cairo_scale(cr, fit, fit);
+            cairo_translate(cr, -(c.x + c.w / 2.0), -(c.y + c.h / 2.0));
+            cairo_set_source_surface(cr, page, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+            cairo_paint(cr);
+        }
+        cairo_surface_destroy(page);
+    }
+    cairo_destroy(cr);
+    WritePng(pic, file);
+    cairo_surface_destroy(pic);
+}
+
+json Key(double t, double a, const char* curve = "smooth") { return {{"time", t}, {"angle", a}, {"curve", curve}}; }
+json Key2(double t, double x, double y, const char* curve = "smooth") {
+    return {{"time", t}, {"x", x}, {"y", y}, {"curve", curve}};
+}
+
+json Animations() {
+    json a;
+    a["idle"] = {{"duration", 3.0},
+                 {"bones",
+                  {{"body", {{"scale", {Key2(0, 1, 1), Key2(1.5, 1.01, 1.022), Key2(3.0, 1, 1)}}}},
+                   {"head", {{"translate", {Key2(0, 0, 0), Key2(1.5, 0, 3), Key2(3.0, 0, 0)}},
+                             {"rotate", {Key(0, 0), Key(1.5, 1.5), Key(3.0, 0)}}}},
+                   {"armL", {{"rotate", {Key(0, 0), Key(1.5, -2.5), Key(3.0, 0)}}}},
+                   {"armR", {{"rotate", {Key(0, 0), Key(1.5, 2.5), Key(3.0, 0)}}}}}}};
+    // A wave with the right hand.
+    a["home01"] = {{"duration", 2.2},
+                   {"bones",
+                    {{"armR", {{"rotate", {Key(0, 0), Key(0.35, 150), Key(0.6, 128), Key(0.85, 152),
+                                           Key(1.1, 128), Key(1.35, 150), Key(1.9, 0), Key(2.2, 0)}}}},
+                     {"head", {{"rotate", {Key(0, 0), Key(0.4, -7), Key(1.6, -7), Key(2.2, 0)}}}},
+                     {"body", {{"rotate", {Key(0, 0), Key(0.4, -2), Key(1.6, -2), Key(2.2, 0)}}}}}}};
+    // A happy hop with both arms out.
+    a["home02"] = {{"duration", 2.0},
+                   {"bones",
+                    {{"armL", {{"rotate", {Key(0, 0), Key(0.3, -55), Key(0.6, -40), Key(0.9, -55), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"armR", {{"rotate", {Key(0, 0), Key(0.3, 55), Key(0.6, 40), Key(0.9, 55), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.3, 0, 22), Key2(0.55, 0, 0), Key2(0.8, 0, 16),
+                                             Key2(1.05, 0, 0), Key2(2.0, 0, 0)}}}},
+                     {"head", {{"rotate", {Key(0, 0), Key(0.3, 8), Key(0.9, -6), Key(1.6, 0), Key(2.0, 0)}}}}}}};
+    // Photo: a hand raised beside the face, head tilted.
+    a["shoot01"] = {{"duration", 0.6},
+                    {"bones",
+                     {{"armR", {{"rotate", {Key(0, 0), Key(0.6, 158)}}}},
+                      {"armL", {{"rotate", {Key(0, 0), Key(0.6, -14)}}}},
+                      {"head", {{"rotate", {Key(0, 0), Key(0.6, 9)}}}},
+                      {"body", {{"rotate", {Key(0, 0), Key(0.6, 3)}}}}}}};
+    // Photo: both hands up, a little stretch.
+    a["shoot02"] = {{"duration", 0.6},
+                    {"bones",
+                     {{"armL", {{"rotate", {Key(0, 0), Key(0.6, -145)}}}},
+                      {"armR", {{"rotate", {Key(0, 0), Key(0.6, 145)}}}},
+                      {"head", {{"rotate", {Key(0, 0), Key(0.6, -6)}}}},
+                      {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, 0, 8)}}}}}}};
+    return a;
+}
+
+struct Task {
+    std::string skinName;
+    int cat = -1;      // -1: skindefault
+    int index = 0;
+    bool none = false;
+};
+
+std::string Two(int i) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", i);
+    return b;
+}
+
+}  // namespace
+
+void GenerateWardrobe(const std::string& out) {
+    const auto& cats = Categories();
+    std::vector<Task> tasks;
+    tasks.push_back({"skindefault", -1, 0, false});
+    for (int c = 0; c < static_cast<int>(cats.size()); ++c) {
+        for (int i = 0; i < cats[c].count; ++i)
+            tasks.push_back({std::string(cats[c].folder) + "/" + cats[c].stem + Two(i), c, i, false});
+        tasks.push_back({std::string(cats[c].folder) + "/" + cats[c].stem + "none", c, 0, true});
+    }
+    std::vector<json> skins(tasks.size());
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    std::string error;
+    auto worker = [&] {
+        try {
+            for (size_t t; (t = next++) < tasks.size();) {
+                const Task& task = tasks[t];
+                if (task.cat < 0) {
+                    skins[t] = BuildSkin(out, "skindefault", DefaultSlots(), [](const std::string& s, cairo_t* cr) { DrawDefault(s, cr); });
+                } else if (task.none) {
+                    json skin;
+                    for (const auto& s : cats[task.cat].slots) skin[s][s] = nullptr;
+                    skins[t] = skin;
+                } else {
+                    int c = task.cat, i = task.index;
+                    skins[t] = BuildSkin(out, task.skinName, cats[c].slots,
+                                         [c, i](const std::string& s, cairo_t* cr) { DrawItem(c, i, s, cr); });
+                    BuildPicture(out + "/ItemData/" + cats[c].folder + "/" + cats[c].stem + Two(i) + ".png", c, i, cats[c].slots);
+                }
+            }
+        } catch (const std::exception& e) {
+            if (!failed.exchange(true)) error = e.what();
+        }
+    };
+    unsigned n = std::max(2u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned k = 0; k < n; ++k) pool.emplace_back(worker);
+    for (auto& th : pool) th.join();
+    if (failed) throw std::runtime_error(error);
+
+    json doc;
+    doc["bounds"] = {-200, -10, 400, 770};
+    json bones = json::array();
+    for (const auto& b : kBones) {
+        json j = {{"name", b.name}};
+        if (b.parent) {
+            double px = 0, py = 0;
+            for (const auto& p : kBones)
+                if (std::string(p.name) == b.parent) { px = p.dollX; py = p.dollY; }
+            j["parent"] = b.parent;
+            j["x"] = b.dollX - px;
+            j["y"] = py - b.dollY;
+        }
+        bones.push_back(j);
+    }
+    doc["bones"] = bones;
+    json slots = json::array();
+    for (const auto& s : kSlots) slots.push_back({{"name", s.name}, {"bone", s.bone}, {"attachment", s.name}});
+    doc["slots"] = slots;
+    json skinsJson = json::object();
+    for (size_t t = 0; t < tasks.size(); ++t) skinsJson[tasks[t].skinName] = skins[t];
+    doc["skins"] = skinsJson;
+    doc["animations"] = Animations();
+    (void)kRootX;
+    (void)kRootY;
+    fs::create_directories(out + "/Skeleton");
+    std::ofstream(out + "/Skeleton/doll.json") << doc.dump();
+
+    json previews = json::object();
+    for (const auto& c : cats) {
+        json list = json::array();
+        for (int i = 0; i < c.count; ++i) list.push_back(std::string(c.stem) + Two(i));
+        previews[c.folder] = list;
+    }
+    fs::create_directories(out + "/Tables");
+    std::ofstream(out + "/Tables/previews.json") << previews.dump(1);
+}
+
 }  // namespace contentgen

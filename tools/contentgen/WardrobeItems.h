@@ -1,0 +1,31 @@
+// The doll's body and the wardrobe's items as drawing functions in doll space (WardrobeDraw.h).
+// The generator asks each item for each slot of its category; a slot the item leaves empty
+// becomes a blank attachment.
+#pragma once
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace contentgen::wardrobe {
+
+struct Category {
+    const char* folder;
+    const char* stem;
+    int count;
+    std::vector<std::string> slots;   // the slots the category's skins fill
+};
+
+// The twelve categories in wardrobe order, with their item counts.
+const std::vector<Category>& Categories();
+// The slots of "skindefault" (features common to every outfit).
+const std::vector<std::string>& DefaultSlots();
+
+// Draws item `index` of category `cat` for one slot (nothing when it has no part there).
+void DrawItem(int cat, int index, const std::string& slot, cairo_t* cr);
+// Draws the part of "skindefault" for one slot.
+void DrawDefault(const std::string& slot, cairo_t* cr);
+// Whether the item is an empty choice (no dress, no coat, ...): its picture is the "none" mark.
+bool IsEmptyItem(int cat, int index);
+
+}  // namespace contentgen::wardrobe
