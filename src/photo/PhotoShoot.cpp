@@ -274,8 +274,18 @@ void PhotoShoot::SaveImg() {
 
 namespace fw {
 
+namespace {
+std::function<int()>& FreeSpaceOverride() {
+    static std::function<int()> query;
+    return query;
+}
+}  // namespace
+
+void PhotoShoot::SetFreeSpaceQuery(std::function<int()> query) { FreeSpaceOverride() = std::move(query); }
+
 // TEMPORARY until the device and gallery services land: the same behaviour over the file system.
 int PhotoShoot::FreeSpaceMb() const {
+    if (FreeSpaceOverride()) return FreeSpaceOverride()();
     std::error_code ec;
     const std::string& dir = eng::Engine::Current().Config().galleryDir.empty()
                                  ? eng::Engine::Current().PersistentDataPath()

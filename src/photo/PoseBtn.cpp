@@ -4,6 +4,11 @@
 
 namespace fw {
 
+PoseBtn::PoseBtn(std::string name) : eng::Button(std::move(name)) {
+    RegisterHandler("PoseBtn.OnClickPoseBtn", [this] { OnClickPoseBtn(); });
+    SetHandler("PoseBtn.OnClickPoseBtn");
+}
+
 void PoseBtn::Configure(const nlohmann::json& node) {
     if (auto props = node.find("props"); props != node.end()) _poseIndex = props->value("poseIndex", _poseIndex);
 }
@@ -12,7 +17,6 @@ void PoseBtn::Awake() {
     _bgChosen = Require<eng::Node>("bgChosen", "Prefabs/PoseBtn");
     _borderChosen = Require<eng::Node>("borderChosen", "Prefabs/PoseBtn");
     for (eng::Node* n = Parent(); n && !_photoShoot; n = n->Parent()) _photoShoot = dynamic_cast<PhotoShoot*>(n);
-    SetOnClick([this] { OnClickPoseBtn(); });
 }
 
 void PoseBtn::OnClickPoseBtn() {

@@ -12,7 +12,7 @@ class PhotoShoot;
 
 class PoseBtn : public eng::Button, public eng::Configurable {
 public:
-    explicit PoseBtn(std::string name = "PoseBtn") : eng::Button(std::move(name)) {}
+    explicit PoseBtn(std::string name = "PoseBtn");
     const char* TypeName() const override { return "PoseBtn"; }
     void Configure(const nlohmann::json& node) override;
     void Awake() override;
