@@ -16,11 +16,14 @@ namespace ui {
 namespace {
 
 // Sliceable pieces are 128x128 with a 40 px border; the body sits inside a 6 px margin that
-// holds the shadow.
+// holds the shadow, and every corner curve ends inside the border (kM + radius <= 38) so the
+// middle band stretches without a seam.
 constexpr double kM = 6;
+constexpr double kMaxR = 32;
 
 void PanelBody(cairo_t* cr, int w, int h, Rgba top, Rgba bottom, Rgba border, double r,
                double borderW) {
+    r = std::min(r, kMaxR);
     ShadowRoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, r, 3, 8, 0.35);
     RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM - 2, r);
     FillVertical(cr, kM, h - kM, top, bottom);
@@ -35,6 +38,7 @@ void PanelBody(cairo_t* cr, int w, int h, Rgba top, Rgba bottom, Rgba border, do
 
 // A raised button: darker lip underneath, gradient face, gloss, white outline.
 void ButtonBody(cairo_t* cr, int w, int h, Rgba face, Rgba lip, double r) {
+    r = std::min(r, kMaxR);
     ShadowRoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, r, 3, 8, 0.3);
     RoundRect(cr, kM, kM + 6, w - 2 * kM, h - 2 * kM - 6, r);
     Set(cr, lip);
@@ -272,23 +276,46 @@ void AppIcon(cairo_t* cr, int w, int h) {
 }
 
 void TitleLogo(cairo_t* cr, int w, int h) {
-    Label(cr, "Fernwhistle", w / 2.0 + 4, h * 0.5 + 8, h * 0.42, Rgba{0.35, 0.1, 0.35, 0.35}, true);
-    Label(cr, "Fernwhistle", w / 2.0, h * 0.5, h * 0.42, pal::primary, true, 22, pal::white);
-    Label(cr, "Fernwhistle", w / 2.0, h * 0.5, h * 0.42, pal::primary, true, 0);
-    Heart(cr, w * 0.9, h * 0.2, h * 0.11);
+    // The game's name on a soft ribbon, with a heart and sparkles around it.
+    double cy = h * 0.46, size = h * 0.26;
+    RoundRect(cr, w * 0.08, cy - size * 0.9, w * 0.84, size * 1.8, size * 0.9);
+    SetA(cr, pal::white, 0.55);
+    cairo_fill(cr);
+    Label(cr, "Fernwhistle", w / 2.0 + 5, cy + 9, size, Rgba{0.35, 0.1, 0.35, 0.3}, true);
+    Label(cr, "Fernwhistle", w / 2.0, cy, size, pal::primaryDark, true, 26, pal::white);
+    cairo_save(cr);
+    cairo_select_font_face(cr, "Noto Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "Fernwhistle", &e);
+    double x = w / 2.0 - e.width / 2 - e.x_bearing, y = cy - e.height / 2 - e.y_bearing;
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, "Fernwhistle");
+    FillVertical(cr, cy - e.height / 2, cy + e.height / 2, Hex("#ff8fbd"), pal::primaryDark);
+    cairo_restore(cr);
+    Heart(cr, w * 0.88, h * 0.2, h * 0.08);
     FillOutline(cr, pal::heart, 5);
-    Star(cr, w * 0.08, h * 0.22, h * 0.1, h * 0.045);
+    Star(cr, w * 0.12, h * 0.2, h * 0.07, h * 0.03);
     FillOutline(cr, pal::gold, 4);
+    Star(cr, w * 0.2, h * 0.78, h * 0.045, h * 0.02);
+    FillOutline(cr, pal::secondary, 3);
+    Star(cr, w * 0.82, h * 0.76, h * 0.05, h * 0.022);
+    FillOutline(cr, pal::gem, 3);
+    // A small hanger under the name says "dress-up".
+    RoundRect(cr, w * 0.36, h * 0.7, w * 0.28, h * 0.11, h * 0.055);
+    FillOutline(cr, pal::secondary, 4);
+    Label(cr, "dress up", w * 0.5, h * 0.755, h * 0.06, pal::white, true);
 }
 
-void PlayButton(cairo_t* cr, int w, int h) {
-    ButtonBody(cr, w, h, Hex("#4fd39a"), Hex("#2a9a69"), h * 0.42);
-    double c = w / 2.0, m = h / 2.0 - 4;
-    cairo_move_to(cr, c - m * 0.35, m - m * 0.45);
-    cairo_line_to(cr, c + m * 0.45, m);
-    cairo_line_to(cr, c - m * 0.35, m + m * 0.45);
+void PlayButton(cairo_t* cr, int w, int) {
+    RoundButton(cr, w, Hex("#4fd39a"), Hex("#2a9a69"));
+    double c = w / 2.0, m = w * 0.2;
+    cairo_move_to(cr, c - m * 0.6, c - m);
+    cairo_line_to(cr, c + m, c);
+    cairo_line_to(cr, c - m * 0.6, c + m);
     cairo_close_path(cr);
-    FillOutline(cr, pal::white, 6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    FillOutline(cr, pal::white, 14);
 }
 
 void VsBadge(cairo_t* cr, int w, int) {
@@ -376,15 +403,16 @@ void ToggleKnob(cairo_t* cr, int w, int) {
 
 void CommentBubble(cairo_t* cr, int w, int h) {
     double x = kM, y = kM, bw = w - 2 * kM, bh = h - 2 * kM - 12;
-    ShadowRoundRect(cr, x, y, bw, bh, 36, 3, 8, 0.3);
-    RoundRect(cr, x, y, bw, bh, 36);
-    cairo_move_to(cr, x + 22, y + bh - 4);
-    cairo_line_to(cr, x + 14, h - 6);
-    cairo_line_to(cr, x + 40, y + bh - 4);
+    ShadowRoundRect(cr, x, y, bw, bh, kMaxR, 3, 8, 0.3);
+    RoundRect(cr, x, y, bw, bh, kMaxR);
+    // The tail stays inside the 40 px corner so slicing keeps it.
+    cairo_move_to(cr, x + 14, y + bh - 4);
+    cairo_line_to(cr, x + 8, h - 6);
+    cairo_line_to(cr, x + 31, y + bh - 4);
     cairo_close_path(cr);
     Set(cr, pal::white);
     cairo_fill(cr);
-    RoundRect(cr, x + 2, y + 2, bw - 4, bh - 4, 34);
+    RoundRect(cr, x + 2, y + 2, bw - 4, bh - 4, kMaxR - 2);
     Set(cr, pal::panelBorder);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -412,7 +440,7 @@ std::vector<Picture> Kit() {
     });
     add("frame", 128, 128, [](cairo_t* cr, int w, int h) {
         PanelBody(cr, w, h, Hex("#fff0f6"), Hex("#ffe4ef"), pal::primaryLight, 36, 6);
-        RoundRect(cr, kM + 9, kM + 9, w - 2 * kM - 18, h - 2 * kM - 20, 28);
+        RoundRect(cr, kM + 9, kM + 9, w - 2 * kM - 18, h - 2 * kM - 20, 22);
         SetA(cr, pal::white, 1);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
@@ -453,7 +481,7 @@ std::vector<Picture> Kit() {
     });
     add("tab_selected", 128, 128, [](cairo_t* cr, int w, int h) {
         PanelBody(cr, w, h, Hex("#ff8ab8"), pal::primary, Hex("#ffffff"), 34, 5);
-        Gloss(cr, kM, kM, w - 2 * kM, h - 2 * kM, 34, 0.35);
+        Gloss(cr, kM, kM, w - 2 * kM, h - 2 * kM, kMaxR, 0.35);
     });
     add("item_slot", 128, 128, [](cairo_t* cr, int w, int h) {
         PanelBody(cr, w, h, pal::white, Hex("#fbf3fb"), Hex("#eedcf0"), 30, 4);
@@ -462,23 +490,23 @@ std::vector<Picture> Kit() {
         PanelBody(cr, w, h, Hex("#fff4f9"), Hex("#ffe3ef"), pal::primary, 30, 7);
     });
     add("toast_bg", 128, 128, [](cairo_t* cr, int w, int h) {
-        ShadowRoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, 40, 3, 8, 0.35);
-        RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, 40);
+        ShadowRoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, kMaxR, 3, 8, 0.35);
+        RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, kMaxR);
         FillVertical(cr, kM, h - kM, Hex("#6a4a80f2"), Hex("#4b2f5ef2"));
     });
     add("comment_bubble", 128, 128, CommentBubble);
     add("progress_bg", 128, 128, [](cairo_t* cr, int w, int h) {
-        RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, 40);
+        RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, kMaxR);
         FillVertical(cr, kM, h - kM, Hex("#d9c9e4"), Hex("#efe5f5"));
-        RoundRect(cr, kM + 2, kM + 2, w - 2 * kM - 4, h - 2 * kM - 4, 38);
+        RoundRect(cr, kM + 2, kM + 2, w - 2 * kM - 4, h - 2 * kM - 4, kMaxR - 2);
         Set(cr, pal::white);
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
     });
     add("progress_fill", 128, 128, [](cairo_t* cr, int w, int h) {
-        RoundRect(cr, kM + 4, kM + 4, w - 2 * kM - 8, h - 2 * kM - 8, 36);
+        RoundRect(cr, kM + 4, kM + 4, w - 2 * kM - 8, h - 2 * kM - 8, kMaxR - 4);
         FillVertical(cr, kM, h - kM, Hex("#ff9cc4"), pal::primary);
-        Gloss(cr, kM + 4, kM + 4, w - 2 * kM - 8, h - 2 * kM - 8, 36, 0.5);
+        Gloss(cr, kM + 4, kM + 4, w - 2 * kM - 8, h - 2 * kM - 8, kMaxR - 4, 0.5);
     });
     add("input_bg", 128, 128, [](cairo_t* cr, int w, int h) {
         RoundRect(cr, kM, kM, w - 2 * kM, h - 2 * kM, 32);
@@ -527,10 +555,10 @@ std::vector<Picture> Kit() {
     add("light_rays", 512, 512, LightRays);
     add("glow", 256, 256, Glow);
     add("wheel_bar", 400, 64, WheelBar);
-    add("wheel_indicator", 64, 96, WheelIndicator);
+    add("wheel_indicator", 60, 80, WheelIndicator);
     add("app_icon", 512, 512, AppIcon);
-    add("title_logo", 800, 260, TitleLogo);
-    add("play_button", 420, 170, PlayButton);
+    add("title_logo", 720, 448, TitleLogo);
+    add("play_button", 320, 320, PlayButton);
     add("vs_badge", 256, 256, VsBadge);
     add("avatar_frame", 256, 256, AvatarFrame);
     add("gem_pack", 256, 256, [](cairo_t* cr, int w, int h) { GemPack(cr, w, h, 6); });
