@@ -26,6 +26,7 @@ public:
 private:
     Configs::ITEM_TYPE _type = Configs::SKIN;
     eng::Node* _border = nullptr;
+    bool _hasType = false;
 };
 
 }  // namespace fw

@@ -26,6 +26,7 @@ private:
     int _type = Configs::MONDAY_CLASS;
     eng::Node* _borderChosen = nullptr;
     eng::Text* _themeNameText = nullptr;
+    bool _hasType = false;
 };
 
 }  // namespace fw

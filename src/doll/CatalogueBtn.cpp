@@ -1,0 +1,54 @@
+#include "doll/CatalogueBtn.h"
+
+#include "core/SFXManager.h"
+#include "modes/GamePlay.h"
+#include "modes/ServiceCalls.h"
+
+namespace fw {
+
+CatalogueBtn::CatalogueBtn(std::string name) : eng::Node(std::move(name)) {
+    RegisterHandler("CatalogueBtn.OnClickCatalogueBtn", [this] { OnClickCatalogueBtn(); });
+}
+
+void CatalogueBtn::Configure(const nlohmann::json& node) {
+    if (node.contains("props") && node["props"].contains("type")) {
+        int t = node["props"]["type"].get<int>();
+        if (Configs::IsItemType(t)) {
+            _type = static_cast<Configs::ITEM_TYPE>(t);
+            _hasType = true;
+        }
+    }
+}
+
+void CatalogueBtn::Awake() {
+    _border = Require<eng::Node>("border", "Prefabs/CatalogueBtn");
+    // Without a type of its own a tab takes its place in the row (the row is in ITEM_TYPE order).
+    if (!_hasType && Configs::IsItemType(SiblingIndex())) _type = static_cast<Configs::ITEM_TYPE>(SiblingIndex());
+}
+
+void CatalogueBtn::MoveOn(bool isOn) {
+    _border->SetActive(isOn);
+    eng::Vec3 p = LocalPosition();
+    SetLocalPosition({p.x, isOn ? ON_Y : OFF_Y, 0});
+}
+
+bool CatalogueBtn::IsOn() const { return _border->ActiveSelf(); }
+
+void CatalogueBtn::OnClickCatalogueBtn() {
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    GamePlay* gp = GamePlay::Exists() ? GamePlay::Instance() : nullptr;
+    if (!gp || gp->GetCatalogueBtn() == this) return;
+    eng::NodeRef<CatalogueBtn> self(this);
+    svc::ShowInterAds(
+        [self] {
+            CatalogueBtn* btn = self.Get();
+            GamePlay* play = GamePlay::Exists() ? GamePlay::Instance() : nullptr;
+            if (!btn || !play) return;
+            btn->MoveOn(true);
+            play->LoadItemButton(btn->_type);
+            play->ChangeCatalogueBtn(btn);
+        },
+        false, true);
+}
+
+}  // namespace fw

@@ -1,0 +1,65 @@
+#include "doll/UnlockItemPopup.h"
+
+#include "core/Configs.h"
+#include "core/EventManager.h"
+#include "core/SFXManager.h"
+#include "core/UserData.h"
+#include "doll/ItemBtn.h"
+#include "modes/ServiceCalls.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+namespace fw {
+
+UnlockItemPopup::UnlockItemPopup(std::string name) : Popup(std::move(name)) {
+    RegisterHandler("UnlockItemPopup.OnClickAds", [this] { OnClickAds(); });
+    RegisterHandler("UnlockItemPopup.OnClickUseGem", [this] { OnClickUseGem(); });
+    RegisterHandler("UnlockItemPopup.OnClickClose", [this] { OnClickClose(); });
+}
+
+void UnlockItemPopup::Awake() { Popup::Awake(); }
+
+void UnlockItemPopup::SetInfoUnlockItemPopup(Action callback) { _callback = std::move(callback); }
+
+void UnlockItemPopup::RunCallback() {
+    // Cleared before running, so a callback that reopens the popup keeps its own new one.
+    Action cb = std::move(_callback);
+    _callback = nullptr;
+    if (cb) cb();
+}
+
+void UnlockItemPopup::OnClickAds() {
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    eng::NodeRef<UnlockItemPopup> self(this);
+    svc::ShowRewardAds(
+        [self] {
+            if (auto* p = self.Get()) {
+                p->RunCallback();
+                p->OnClickHide(nullptr);
+            }
+        },
+        [] { UIManager::Instance()->ShowToast(Localization::GetStr(44)); });
+}
+
+void UnlockItemPopup::OnClickUseGem() {
+    // Pay only for a pending item, and never below zero: a second tap during the closing
+    // animation (the callback already ran) or a balance that dropped meanwhile charges nothing.
+    if (!_callback || UserData::GetGem() < ItemBtn::UNLOCK_PRICE) {
+        SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+        return;
+    }
+    UserData::SetGem(UserData::GetGem() - ItemBtn::UNLOCK_PRICE);
+    EventManager::Instance()->UpdateHeart();
+    EventManager::Instance()->UpdateGem();
+    RunCallback();
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    OnClickHide(nullptr);
+}
+
+void UnlockItemPopup::OnClickClose() {
+    _callback = nullptr;
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    OnClickHide(nullptr);
+}
+
+}  // namespace fw

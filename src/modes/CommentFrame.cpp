@@ -1,0 +1,41 @@
+#include "modes/CommentFrame.h"
+
+#include <memory>
+
+#include "core/DataCenter.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Text.h"
+
+namespace fw {
+
+void CommentFrame::Awake() {
+    _commentText = Require<eng::Text>("commentText", "Prefabs/CommentFrame");
+    _scoreText = Require<eng::Text>("scoreText", "Prefabs/CommentFrame");
+    _icons = Require<eng::Node>("icons", "Prefabs/CommentFrame");
+}
+
+void CommentFrame::SetInfoCommentFrame(const std::string& cmt) {
+    auto& rng = eng::Random::Get();
+    const auto& emoji = DataCenter::Instance()->_listEmojiIcon;
+    _listIconIndex.clear();
+    for (int i = 0; i < static_cast<int>(emoji.size()); ++i) _listIconIndex.push_back(i);
+    int count = rng.Range(1, 4);
+    int number = rng.Range(95, 601);
+    _commentText->SetText(cmt);
+    _scoreText->SetText(std::to_string(number));
+
+    // The row holds only this comment's emoji: earlier icons go at once (frames are reused).
+    for (int i = _icons->ChildCount() - 1; i >= 0; --i) _icons->Child(i)->DestroyImmediate();
+    for (int k = 0; k < count && !_listIconIndex.empty(); ++k) {
+        int pos = rng.Range(0, static_cast<int>(_listIconIndex.size()));
+        auto* icon = _icons->AddChild(std::make_unique<eng::Image>("emoji"));
+        icon->SetSize({64, 64});
+        icon->SetPreserveAspect(true);
+        icon->SetRaycastTarget(false);
+        icon->SetSprite(emoji[_listIconIndex[pos]]);
+        _listIconIndex.erase(_listIconIndex.begin() + pos);
+    }
+}
+
+}  // namespace fw

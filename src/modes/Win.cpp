@@ -1,0 +1,188 @@
+#include "modes/Win.h"
+
+#include <cmath>
+
+#include "core/Configs.h"
+#include "core/MainView.h"
+#include "core/SFXManager.h"
+#include "core/UserData.h"
+#include "doll/DollController.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Text.h"
+#include "progression/Home.h"
+#include "modes/ServiceCalls.h"
+#include "ui/Localization.h"
+#include "ui/UIManager.h"
+
+namespace fw {
+
+namespace {
+constexpr const char* kFile = "Popups/Win";
+}  // namespace
+
+Win::Win(std::string name) : Popup(std::move(name)) {
+    RegisterHandler("Win.OnClickReward", [this] { OnClickReward(); });
+    RegisterHandler("Win.OnClickNothank", [this] { OnClickNothank(); });
+}
+
+void Win::Awake() {
+    Popup::Awake();
+    _heartWinText = Require<eng::Text>("heartWinText", kFile);
+    _gemWinText = Require<eng::Text>("gemWinText", kFile);
+    _gemBtnText = Require<eng::Text>("gemBtnText", kFile);
+    _noThanksBtn = Require<eng::Node>("noThanksBtn", kFile);
+    _indicator = Require<eng::Node>("indicator", kFile);
+    _heartIcon = Require<eng::Node>("heartIcon", kFile);
+    _gemIcon = Require<eng::Node>("gemIcon", kFile);
+    _doll = Require<DollController>("doll", kFile);
+}
+
+int Win::Multiplier(float x) {
+    float a = std::fabs(x);
+    if (a < 30.f) return 5;
+    if (a < 88.f) return 4;
+    if (a < 148.f) return 3;
+    return 2;
+}
+
+void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollData) {
+    _heartWinText->SetText(std::to_string(heart));
+    _gemWinText->SetText(std::to_string(gem));
+    _gem = gem;
+    _heart = heart;
+    _noThanksBtn->SetActive(false);
+    _isClickedBtn = false;
+    _isMoveRight = true;
+    if (!dollData.empty()) {
+        _doll->SetDollData(dollData);
+        _doll->ChangeAnimPose(eng::Random::Get().Range(0, 2));
+    }
+    LuckyWheel();
+    _heartIcon->SetLocalPosition({0, 0, 0});
+    _gemIcon->SetLocalPosition({0, 0, 0});
+    ShowHeartGemEffect();
+    _noThanksDelay.Stop();
+    _noThanksDelay = StartRoutine(ShowNoThanks());
+    SFXManager::Instance()->PlaySound(Configs::WIN, 1.f);
+    auto* ud = UserData::Instance();
+    ud->SetNumWin(ud->NumWin() + 1);
+}
+
+eng::Routine Win::ShowNoThanks() {
+    co_await eng::Wait(1.f);
+    _noThanksBtn->SetActive(true);
+}
+
+void Win::LuckyWheel() {
+    _spinTween.Kill();
+    eng::Tweens::Kill(*_indicator);
+    _indicator->SetLocalPosition({0, _defaultIndicatorPosY, 0});
+    _isSpin = true;
+    _rewardGem = Multiplier(0) * _gem;
+    _gemBtnText->SetText(std::to_string(_rewardGem));
+    SpinEffect(_maxPosX, 0.5f);
+}
+
+void Win::SpinEffect(float target, float duration) {
+    eng::NodeRef<Win> self(this);
+    _spinTween = eng::Tweens::MoveX(*_indicator, target, duration)
+                     .SetEase(eng::Ease::InOutSine)
+                     .OnComplete([self] {
+                         Win* w = self.Get();
+                         if (!w || !w->_isSpin) return;
+                         float next = w->_isMoveRight ? -w->_maxPosX : w->_maxPosX;
+                         w->_isMoveRight = !w->_isMoveRight;
+                         w->SpinEffect(next, 1.f);
+                     });
+}
+
+void Win::Update(float /*dt*/) {
+    if (!_isSpin) return;
+    _rewardGem = Multiplier(_indicator->LocalPosition().x) * _gem;
+    _gemBtnText->SetText(std::to_string(_rewardGem));
+}
+
+void Win::StopSpin() {
+    _isSpin = false;
+    _spinTween.Kill();
+    eng::Tweens::Kill(*_indicator);
+}
+
+void Win::OnClickReward() {
+    if (_isClickedBtn) return;
+    _isClickedBtn = true;
+    StopSpin();
+    eng::NodeRef<Win> self(this);
+    svc::ShowRewardAds(
+        [self] {
+            Win* w = self.Get();
+            if (!w) return;
+            UserData::SetGem(UserData::GetGem() + w->_rewardGem);
+            UserData::SetHeart(UserData::GetHeart() + w->_heart);
+            w->DelayClose(true);
+            w->_isClickedBtn = false;
+        },
+        [self] {
+            UIManager::Instance()->ShowToast(Localization::GetStr(44));
+            if (Win* w = self.Get()) w->_isClickedBtn = false;
+        });
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+}
+
+void Win::OnClickNothank() {
+    if (_isClickedBtn) return;
+    _isClickedBtn = true;
+    StopSpin();
+    UserData::SetGem(UserData::GetGem() + _gem);
+    UserData::SetHeart(UserData::GetHeart() + _heart);
+    DelayClose(false);
+    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+}
+
+void Win::DelayClose(bool isReward) {
+    _heartSequence.Kill();
+    _gemSequence.Kill();
+    StartRoutine(DelayCloseRoutine(isReward));
+}
+
+eng::Routine Win::DelayCloseRoutine(bool isReward) {
+    co_await eng::Wait(1.5f);
+    int gems = isReward ? _rewardGem : _gem;
+    Home* home = dynamic_cast<Home*>(
+        SingletonRegistry::FindLive([](eng::Node* x) { return dynamic_cast<Home*>(x) != nullptr; }));
+    if (home) home->_isCancelUpdateGem = true;
+    MainView::Instance()->ShowHome(true);
+    auto* ud = UserData::Instance();
+    if (ud->RatingCount() <= 5) ud->SetRatingCount(ud->RatingCount() + 1);
+    if (ud->RatingCount() == svc::RatingLocation() && svc::RatingOn()) {
+        UIManager::Instance()->ShowRatingPopup();
+    }
+    if (home) home->ShowHomeGemEffect(gems, _heart);
+    NormalHide();
+}
+
+void Win::ShowHeartGemEffect() {
+    _heartSequence.Kill();
+    _gemSequence.Kill();
+    // Each bounce waits 1 s, then runs for 1.01 s.
+    auto build = [](eng::Node& icon) {
+        constexpr float d = 1.f;
+        eng::Sequence s = eng::Tweens::NewSequence();
+        s.AppendInterval(d);
+        s.Insert(d + 0.f, eng::Tweens::Scale(icon, {1, 0.8f, 1}, 0.1f).SetEase(eng::Ease::OutSine));
+        s.Insert(d + 0.11f, eng::Tweens::MoveY(icon, 10.f, 0.3f));
+        s.Insert(d + 0.11f, eng::Tweens::Scale(icon, {1, 1, 1}, 0.3f));
+        s.Insert(d + 0.41f, eng::Tweens::MoveY(icon, 0.f, 0.3f));
+        s.Insert(d + 0.71f, eng::Tweens::Scale(icon, {1, 0.8f, 1}, 0.15f).SetEase(eng::Ease::OutSine));
+        s.Insert(d + 0.86f, eng::Tweens::Scale(icon, {1, 1, 1}, 0.15f));
+        return s;
+    };
+    _heartSequence = build(*_heartIcon);
+    _gemSequence = build(*_gemIcon);
+    eng::NodeRef<Win> self(this);
+    _heartSequence.OnComplete([self] {
+        if (Win* w = self.Get()) w->ShowHeartGemEffect();
+    });
+}
+
+}  // namespace fw
