@@ -27,6 +27,7 @@ std::vector<uint64_t>& PendingDestroys() {
 // Bumped on every change of any child list; a traversal that sees it unchanged may trust its
 // snapshot's raw pointers, otherwise it re-checks each node by id.
 uint64_t g_treeChanges = 0;
+uint64_t g_deletions = 0;
 uint64_t g_pass = 0;
 bool g_inPass = false;
 
@@ -78,7 +79,10 @@ Node::Node(std::string name) : id_(g_nextId++), name_(std::move(name)) { Registr
 Node::~Node() {
     Registry().erase(id_);
     ++g_treeChanges;
+    ++g_deletions;
 }
+
+uint64_t Node::EngineDeletions() { return g_deletions; }
 
 Node* FindNodeById(uint64_t id) {
     auto& r = Registry();

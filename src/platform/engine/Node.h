@@ -150,6 +150,8 @@ public:
     static void EngineBeginUpdatePass();
     static void EngineEndUpdatePass();
     static void EngineFlushDestroys();
+    // Grows whenever any node is deleted: holders of raw node pointers re-check ids when it moved.
+    static uint64_t EngineDeletions();
     // OnDisable/OnDestroy over this subtree without removing it (engine shutdown).
     void EngineTeardown();
 

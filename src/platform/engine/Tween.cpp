@@ -18,6 +18,8 @@ TweenRunner* g_override = nullptr;
 
 struct TweenData {
     uint64_t id = 0, target = 0;
+    Node* cached = nullptr;          // the target, trusted while no node has been deleted since
+    uint64_t cachedAt = ~uint64_t{0};
     TweenProperty prop = TweenProperty::Value;
     float from[3] = {0, 0, 0}, to[3] = {0, 0, 0};
     bool fromFixed = false;   // Value tweens carry their start
@@ -193,8 +195,17 @@ void FinalValue(const TweenData& t, int loops, float out[3]) {
 
 // Applies the tween at `local` seconds since its start (delay included). Returns true when it has
 // reached its end. A tween whose target is gone is flagged and never reports an end.
+Node* Target(TweenData& t) {
+    uint64_t deletions = Node::EngineDeletions();
+    if (t.cachedAt != deletions) {
+        t.cached = FindNodeById(t.target);
+        t.cachedAt = deletions;
+    }
+    return t.cached;
+}
+
 bool Evaluate(TweenData& t, double local) {
-    Node* n = FindNodeById(t.target);
+    Node* n = Target(t);
     if (!n) {
         t.targetGone = true;
         return false;
@@ -214,21 +225,19 @@ bool Evaluate(TweenData& t, double local) {
         return true;
     }
     double k = std::floor((active + kTolerance) / d);
-    float p = static_cast<float>(std::clamp((active - k * d) / d, 0.0, 1.0));
+    float p = static_cast<float>(std::clamp(active / d - k, 0.0, 1.0));
     long leg = static_cast<long>(k);
-    for (int i = 0; i < 3; ++i) {
+    bool back = t.loopType == LoopType::Yoyo && leg % 2 == 1;
+    float e = Evaluate(t.ease, back ? 1.f - p : p);
+    float base = t.loopType == LoopType::Incremental ? static_cast<float>(leg) : 0.f;
+    int channels = (t.prop == TweenProperty::LocalPosition || t.prop == TweenProperty::Scale) ? 3
+                   : t.prop == TweenProperty::AnchoredPosition                                ? 2
+                                                                                              : 1;
+    for (int i = 0; i < channels; ++i) {
         float change = t.to[i] - t.from[i];
-        switch (t.loopType) {
-            case LoopType::Restart: v[i] = t.from[i] + change * Evaluate(t.ease, p); break;
-            case LoopType::Yoyo:
-                v[i] = (leg % 2 == 0) ? t.from[i] + change * Evaluate(t.ease, p)
-                                      : t.from[i] + change * Evaluate(t.ease, 1.f - p);
-                break;
-            case LoopType::Incremental:
-                v[i] = t.from[i] + change * static_cast<float>(leg) + change * Evaluate(t.ease, p);
-                break;
-        }
+        v[i] = t.from[i] + change * (base + e);
     }
+    for (int i = channels; i < 3; ++i) v[i] = 0;
     Write(*n, t, v);
     return false;
 }
@@ -324,6 +333,21 @@ void UpdateSequence(TweenRunner::Impl& im, SeqData& s, double now) {
     };
     auto legIsBackward = [&](long loop) { return s.loopType == LoopType::Yoyo && loop % 2 == 1; };
 
+    // A sequence whose every tween lost its target ends silently, like a lone tween does.
+    size_t tweensIn = 0, gone = 0;
+    for (auto& item : s.items) {
+        if (!item.tween) continue;
+        ++tweensIn;
+        TweenData* t = im.FindTween(item.tween);
+        if (!t || t->targetGone || !FindNodeById(t->target)) {
+            if (t) t->targetGone = true;
+            ++gone;
+        }
+    }
+    if (tweensIn > 0 && gone == tweensIn) {
+        im.Retire(s);
+        return;
+    }
     int loops = s.loops == 0 || s.loops < -1 ? 1 : s.loops;
     if (D <= 0) {
         forward(0);
