@@ -124,8 +124,8 @@ void DailyRewardPopup::UnlockDailyRewardItem() {
     }
     if (c >= 7) {
         for (const auto& prize : GRAND_PRIZE) user->HandleItemData(prize[0], prize[1]);
-        Home* home = MainView::Exists() && MainView::Instance() ? MainView::Instance()->GetHome() : nullptr;
-        if (!home && Home::Exists()) home = Home::Instance();
+        MainView* view = MainView::FindInstance();
+        Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
         if (home) home->ShowDailyRewardBtn(false);
     }
 }

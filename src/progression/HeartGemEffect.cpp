@@ -35,8 +35,8 @@ void HeartGemEffect::SetIcon(bool isGem) {
 void HeartGemEffect::FlyEffect(eng::Vec3 endPos, float time, int value) {
     const eng::Vec2 local = Parent() ? Parent()->WorldToLocal({endPos.x, endPos.y}) : eng::Vec2{endPos.x, endPos.y};
     eng::Tweens::Move(*this, {local.x, local.y, 0.f}, time).OnComplete([this, value] {
-        Home* home = MainView::Exists() && MainView::Instance() ? MainView::Instance()->GetHome() : nullptr;
-        if (!home && Home::Exists()) home = Home::Instance();
+        MainView* view = MainView::FindInstance();
+        Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
         if (home) home->UpdateText(_isGem, value);
         if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::COIN_FLY, 1.f);
         Destroy();

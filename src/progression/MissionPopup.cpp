@@ -53,6 +53,11 @@ void MissionPopup::Awake() {
     _missionLayout = Require<eng::Node>("missionLayout", what);
     _progressBar = Require<eng::Image>("progressBar", what);
     _progressBg = Require<eng::Image>("progressBg", what);
+    // The list and its bar scroll together inside the view's content.
+    eng::Node& content = _scrollView->Content();
+    for (eng::Node* n : {static_cast<eng::Node*>(_progressBg), static_cast<eng::Node*>(_progressBar), _missionLayout}) {
+        if (n->Parent() != &content) n->SetParent(content);
+    }
 
     // Ten entries from the mission table; the lowest threshold sits at the bottom of the list.
     const nlohmann::json& table = eng::Resources::Get().LoadJson("Tables/missions");
@@ -108,6 +113,14 @@ void MissionPopup::UpdateProgress() {
     // The lowest mission is at the bottom: scroll there.
     _scrollView->SetNormalizedPosition(1.f);
     const float layoutHeight = _missionLayout->RectSize().y;
+    eng::Node& content = _scrollView->Content();
+    content.SetSize({content.RectSize().x, layoutHeight});
+    _missionLayout->SetLocalPosition({0.f, 0.f, 0.f});
+    // Both bars grow upwards from the bottom edge of the list.
+    const float bottom = _missionLayout->LocalPosition().y - _missionLayout->Pivot().y * layoutHeight;
+    const float barX = _progressBar->LocalPosition().x;
+    _progressBg->SetLocalPosition({barX, bottom + 70.f, 0.f});
+    _progressBar->SetLocalPosition({barX, bottom, 0.f});
     _progressBg->SetSize({29.f, layoutHeight - 140.f});
     if (_listMission.empty()) return;
     const int h = std::clamp(UserData::GetHeart(), 0, _listMission.back()->MissionRequired());

@@ -35,8 +35,8 @@ void PlayButton() {
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
 }
 void HomeCheckTimeReward() {
-    Home* home = MainView::Exists() && MainView::Instance() ? MainView::Instance()->GetHome() : nullptr;
-    if (!home && Home::Exists()) home = Home::Instance();
+    MainView* view = MainView::FindInstance();
+    Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
     if (home) home->CheckTimeReward();
 }
 void ToastFailedAd() {
