@@ -1,7 +1,8 @@
-// Places the Noto faces of the five languages into Fonts/: the Latin/Cyrillic/Vietnamese and the
-// Devanagari faces are copied as they are, the CJK face is cut down to the characters the game's
-// texts use (plus ASCII) with the font tools' subsetter, since the whole face is many megabytes.
-// The installed fonts are looked up at run time.
+// Places the Noto faces of the five languages into Fonts/, cut down with the font tools'
+// subsetter to keep the game small: the Latin/Vietnamese/Cyrillic and the Devanagari faces keep
+// their whole scripts (players type names), the CJK face only the characters the game's texts use
+// plus ASCII, since the whole face is many megabytes. The installed fonts are looked up at run
+// time.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -102,10 +104,26 @@ std::vector<std::string> FindSubsetter() {
         "characters of the game's texts)");
 }
 
-void Copy(const Face& f, const fs::path& to) {
-    std::error_code ec;
-    fs::copy_file(f.file, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) throw std::runtime_error("cannot copy " + f.file + " to " + to.string() + ": " + ec.message());
+// Latin with its extensions (Vietnamese included), Greek, Cyrillic, the general punctuation,
+// currency, arrows and common symbols: what the texts and typed player names can hold.
+const char* kLatinRanges =
+    "U+0000-024F,U+0250-02FF,U+0300-036F,U+0370-03FF,U+0400-052F,U+1E00-1EFF,U+2000-206F,"
+    "U+20A0-20CF,U+2100-215F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+2600-26FF,U+FEFF,U+FFFD";
+// Devanagari with its extensions and the joiners and dotted circle its shaping uses.
+const char* kDevanagariRanges = "U+0000-007F,U+0900-097F,U+A8E0-A8FF,U+1CD0-1CFF,U+200B-200D,U+25CC";
+
+// Writes the subset of face f into target; `what` is "--unicodes=..." or "--text-file=...".
+void Subset(const std::vector<std::string>& subsetter, const Face& f, const std::string& what,
+            const fs::path& target) {
+    std::vector<std::string> cmd = subsetter;
+    for (const std::string& a :
+         {f.file, "--font-number=" + std::to_string(f.index), what, "--output-file=" + target.string(),
+          std::string("--layout-features=*"), std::string("--no-hinting"), std::string("--desubroutinize")})
+        cmd.push_back(a);
+    int rc = Run(cmd);
+    if (rc != 0)
+        throw std::runtime_error("subsetting " + f.file + " into " + target.filename().string() +
+                                 " failed (exit " + std::to_string(rc) + ")");
 }
 
 }  // namespace
@@ -114,32 +132,48 @@ void PlaceFonts(const std::string& out, const std::string& authoredContent) {
     fs::path dir = fs::path(out) / "Fonts";
     fs::create_directories(dir);
     auto faces = FontconfigFaces();
-    Copy(FindFace(faces, "Noto Sans", "Regular", "NotoSans-Regular.ttf", 0), dir / "NotoSans-Regular.ttf");
-    Copy(FindFace(faces, "Noto Sans", "Bold", "NotoSans-Bold.ttf", 0), dir / "NotoSans-Bold.ttf");
-    Copy(FindFace(faces, "Noto Sans Devanagari", "Regular", "NotoSansDevanagari-Regular.ttf", 0),
-         dir / "NotoSansDevanagari-Regular.ttf");
-    Copy(FindFace(faces, "Noto Sans Devanagari", "Bold", "NotoSansDevanagari-Bold.ttf", 0),
-         dir / "NotoSansDevanagari-Bold.ttf");
-
+    std::vector<std::string> subsetter = FindSubsetter();
+    // Hinting is dropped everywhere: the renderer hints on its own and the files halve in size.
+    const std::string latin = std::string("--unicodes=") + kLatinRanges;
+    const std::string deva = std::string("--unicodes=") + kDevanagariRanges;
+    struct Job {
+        Face face;
+        std::string what;
+        fs::path target;
+    };
+    std::vector<Job> jobs = {
+        {FindFace(faces, "Noto Sans", "Regular", "NotoSans-Regular.ttf", 0), latin, dir / "NotoSans-Regular.ttf"},
+        {FindFace(faces, "Noto Sans", "Bold", "NotoSans-Bold.ttf", 0), latin, dir / "NotoSans-Bold.ttf"},
+        {FindFace(faces, "Noto Sans Devanagari", "Regular", "NotoSansDevanagari-Regular.ttf", 0), deva,
+         dir / "NotoSansDevanagari-Regular.ttf"},
+        {FindFace(faces, "Noto Sans Devanagari", "Bold", "NotoSansDevanagari-Bold.ttf", 0), deva,
+         dir / "NotoSansDevanagari-Bold.ttf"},
+    };
     // In the Debian collection the simplified Chinese face is the third one.
     Face cjk = FindFace(faces, "Noto Sans CJK SC", "Regular", "NotoSansCJK-Regular.ttc", 2);
-    std::string text = fonts::SubsetText(fs::path(authoredContent) / "Localization");
     fs::path textFile = dir / ".subset-text.txt";
     {
         std::ofstream t(textFile, std::ios::binary);
-        t << text;
+        t << fonts::SubsetText(fs::path(authoredContent) / "Localization");
         if (!t) throw std::runtime_error("cannot write " + textFile.string());
     }
-    std::vector<std::string> cmd = FindSubsetter();
-    fs::path target = dir / "NotoSansCJK.otf";
-    for (const std::string& a :
-         {cjk.file, "--font-number=" + std::to_string(cjk.index), "--text-file=" + textFile.string(),
-          "--output-file=" + target.string(), std::string("--layout-features=*"),
-          std::string("--no-hinting"), std::string("--desubroutinize")})
-        cmd.push_back(a);
-    int rc = Run(cmd);
+    jobs.push_back({cjk, "--text-file=" + textFile.string(), dir / "NotoSansCJK.otf"});
+
+    // The subsetter is a slow start-up each time: run the five side by side.
+    std::vector<std::string> errors(jobs.size());
+    std::vector<std::thread> threads;
+    for (size_t i = 0; i < jobs.size(); ++i)
+        threads.emplace_back([&, i] {
+            try {
+                Subset(subsetter, jobs[i].face, jobs[i].what, jobs[i].target);
+            } catch (const std::exception& e) {
+                errors[i] = e.what();
+            }
+        });
+    for (auto& t : threads) t.join();
     fs::remove(textFile);
-    if (rc != 0) throw std::runtime_error("subsetting the CJK font failed (exit " + std::to_string(rc) + ")");
+    for (const auto& e : errors)
+        if (!e.empty()) throw std::runtime_error(e);
 }
 
 }  // namespace contentgen
