@@ -15,6 +15,30 @@ namespace eng {
 class Node;
 class Button;
 struct RgbImage;
+struct Sprite;
+
+// Nodes that draw more than one picture (the doll's skeleton) implement SelfDrawn; the display
+// calls Draw in tree order, before the node's children, with positions in the node's local space.
+struct DrawVertex {
+    Vec2 pos;      // local space of the drawing node (pivot at origin, y up)
+    Vec2 uv;       // 0..1 across the sprite, v down
+    Color color;   // tint; its alpha is multiplied by the node's group alpha
+};
+class DrawList {
+public:
+    virtual ~DrawList() = default;
+    // Textured (or, with a null sprite, flat) triangles; indices point into vertices.
+    virtual void Triangles(const Sprite* sprite, const DrawVertex* vertices, int vertexCount, const int* indices,
+                           int indexCount) = 0;
+    // Same with an extra transform of this batch (a bone): local = origin + axisX*x + axisY*y.
+    virtual void TrianglesTransformed(const Sprite* sprite, const DrawVertex* vertices, int vertexCount,
+                                      const int* indices, int indexCount, Vec2 origin, Vec2 axisX, Vec2 axisY) = 0;
+};
+class SelfDrawn {
+public:
+    virtual ~SelfDrawn() = default;
+    virtual void Draw(DrawList& out) const = 0;
+};
 
 class Display {
 public:

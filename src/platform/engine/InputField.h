@@ -26,6 +26,9 @@ public:
     bool Focused() const { return focused_; }
     void TypeText(const std::string& utf8);    // from SDL_TEXTINPUT or tests
     void Backspace();
+    // The field that has the keyboard now (null when none); the display sends it typed text.
+    static InputField* FocusedField();
+    void OnDisable() override;   // a hidden field gives the keyboard up
 private:
     std::string value_;
     int limit_ = 16;

@@ -1,0 +1,224 @@
+#include "Automation.h"
+
+#include <cmath>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "Button.h"
+#include "CanvasGroup.h"
+#include "ContentError.h"
+#include "Display.h"
+#include "Engine.h"
+#include "Node.h"
+#include "Prefs.h"
+#include "Text.h"
+#include "Time.h"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kMaxAdvance = 24 * 3600.0;
+
+json Fail(const std::string& why) { return json{{"ok", false}, {"error", why}}; }
+
+bool ParseNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseIndex(const std::string& s, int& out) {
+    double d = 0;
+    if (!ParseNumber(s, d) || d < 0 || d != std::floor(d) || d > 1e6) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+Node& TreeRoot(Engine& e) { return *e.SceneRoot().Parent(); }
+
+// A node's canvas is blocked by a CanvasGroup that lets input through? Then its buttons are not tappable.
+bool InputReaches(const Node& n) {
+    for (const Node* p = &n; p; p = p->Parent())
+        if (auto* g = dynamic_cast<const CanvasGroup*>(p); g && !g->BlocksInput()) return false;
+    return true;
+}
+
+void CollectButtons(Node& n, const std::string& handler, std::vector<Button*>& out) {
+    if (!n.ActiveSelf()) return;
+    if (auto* b = dynamic_cast<Button*>(&n); b && b->Interactable() && (handler.empty() ? !b->HandlerName().empty()
+                                                                                          : b->HandlerName() == handler))
+        out.push_back(b);
+    for (const auto& c : n.Children()) CollectButtons(*c, handler, out);
+}
+
+Vec2 CentreWorld(const Node& n) {
+    Vec2 s = n.RectSize();
+    Vec2 pv = n.Pivot();
+    return n.LocalToWorld({(0.5f - pv.x) * s.x, (0.5f - pv.y) * s.y});
+}
+
+bool IsWithin(const Node* hit, const Node* target) {
+    for (; hit; hit = hit->Parent())
+        if (hit == target) return true;
+    return false;
+}
+
+// The nearest button at or above the hit node: the one a press there goes to.
+const Button* PressTarget(const Node* hit) {
+    for (; hit; hit = hit->Parent())
+        if (auto* b = dynamic_cast<const Button*>(hit)) return b;
+    return nullptr;
+}
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+}  // namespace
+
+json Automation::Execute(const std::string& line) {
+    std::vector<std::string> args = Split(line);
+    if (args.empty()) return Fail("empty command");
+    const std::string& cmd = args[0];
+    Display& display = engine_.display();
+    Node& root = TreeRoot(engine_);
+    try {
+        if (cmd == "tap" || cmd == "where") {
+            if (args.size() < 2 || args.size() > 3) return Fail(cmd + " needs HANDLER [N]");
+            int index = 0;
+            if (args.size() == 3 && !ParseIndex(args[2], index)) return Fail("N must be a whole number >= 0");
+            std::vector<Button*> found;
+            CollectButtons(root, args[1], found);
+            if (index >= static_cast<int>(found.size()))
+                return Fail("no active button bound to " + args[1] + (index ? " with index " + std::to_string(index) : ""));
+            Button* b = found[static_cast<size_t>(index)];
+            Vec2 canvas = display.WorldToCanvas(CentreWorld(*b));
+            if (cmd == "where") {
+                Vec2 px = display.CanvasToWindow(canvas);
+                return json{{"ok", true}, {"x", std::lround(px.x)}, {"y", std::lround(px.y)}};
+            }
+            Node* hit = display.HitTest(root, canvas);
+            if (!IsWithin(hit, b) || PressTarget(hit) != b) {
+                return Fail(args[1] + " is covered by '" + (hit ? hit->Name() : std::string("nothing that takes input")) + "'");
+            }
+            display.PointerDown(root, canvas);
+            display.PointerUp(root, canvas);
+            return json{{"ok", true}, {"handler", args[1]}, {"x", canvas.x}, {"y", canvas.y}};
+        }
+        if (cmd == "tap-at") {
+            double x = 0, y = 0;
+            if (args.size() != 3 || !ParseNumber(args[1], x) || !ParseNumber(args[2], y)) return Fail("tap-at needs X Y");
+            Vec2 c{static_cast<float>(x), static_cast<float>(y)};
+            Node* hit = display.HitTest(root, c);
+            const Button* b = PressTarget(hit);
+            display.PointerDown(root, c);
+            display.PointerUp(root, c);
+            json r{{"ok", true}, {"hit", hit ? json(hit->Name()) : json(nullptr)}};
+            if (b && !b->HandlerName().empty()) r["handler"] = b->HandlerName();
+            return r;
+        }
+        if (cmd == "advance") {
+            double s = 0;
+            if (args.size() != 2 || !ParseNumber(args[1], s) || s < 0 || s > kMaxAdvance)
+                return Fail("advance needs SECONDS between 0 and 86400");
+            engine_.Advance(s);
+            return json{{"ok", true}, {"time", engine_.time().GameTime()}, {"frame", engine_.time().FrameCount()}};
+        }
+        if (cmd == "clock") {
+            double s = 0;
+            if (args.size() != 2 || !ParseNumber(args[1], s) || std::fabs(s) > 1e10) return Fail("clock needs SECONDS");
+            engine_.time().MoveClock(static_cast<int64_t>(std::llround(s)));
+            return json{{"ok", true}, {"utc", engine_.time().UtcNow()}};
+        }
+        if (cmd == "focus") {
+            if (args.size() != 2 || (args[1] != "gained" && args[1] != "lost")) return Fail("focus needs gained or lost");
+            engine_.NotifyFocus(args[1] == "gained");
+            return json{{"ok", true}};
+        }
+        if (cmd == "text" || cmd == "active") {
+            if (args.size() != 2) return Fail(cmd + " needs PATH");
+            Node* n = root.Find(args[1]);
+            if (cmd == "active") return json{{"ok", true}, {"active", n && n->ActiveInHierarchy()}, {"exists", n != nullptr}};
+            if (!n) return Fail("no node at " + args[1]);
+            auto* t = dynamic_cast<Text*>(n);
+            if (!t) {   // a button or panel: its first label
+                struct Walk {
+                    static Text* First(Node& x) {
+                        for (const auto& c : x.Children()) {
+                            if (auto* tt = dynamic_cast<Text*>(c.get())) return tt;
+                            if (Text* d = First(*c)) return d;
+                        }
+                        return nullptr;
+                    }
+                };
+                t = Walk::First(*n);
+            }
+            if (!t) return Fail(args[1] + " holds no text");
+            return json{{"ok", true}, {"text", t->GetText()}};
+        }
+        if (cmd == "buttons") {
+            if (args.size() != 1) return Fail("buttons takes no arguments");
+            std::vector<Button*> all;
+            CollectButtons(root, "", all);
+            json list = json::array();
+            for (Button* b : all) {
+                if (!b->ActiveInHierarchy() || !InputReaches(*b)) continue;
+                Node* hit = display.HitTest(root, display.WorldToCanvas(CentreWorld(*b)));
+                if (PressTarget(hit) != b) continue;   // covered
+                if (std::find(list.begin(), list.end(), b->HandlerName()) == list.end()) list.push_back(b->HandlerName());
+            }
+            return json{{"ok", true}, {"buttons", list}};
+        }
+        if (cmd == "prefs") {
+            if (args.size() != 2) return Fail("prefs needs KEY");
+            Prefs& p = engine_.prefs();
+            if (!p.HasKey(args[1])) return json{{"ok", true}, {"key", args[1]}, {"value", nullptr}};
+            const std::string probe = "\x01\x02";
+            std::string s = p.GetString(args[1], probe);
+            if (s != probe) return json{{"ok", true}, {"key", args[1]}, {"value", s}};
+            return json{{"ok", true}, {"key", args[1]}, {"value", p.GetInt(args[1], 0)}};
+        }
+        if (cmd == "screenshot") {
+            if (args.size() != 2) return Fail("screenshot needs FILE");
+            RgbImage img = engine_.Screenshot();
+            if (!img.SavePng(args[1])) return Fail("cannot write " + args[1]);
+            return json{{"ok", true}, {"file", args[1]}, {"width", img.width}, {"height", img.height}};
+        }
+        if (cmd == "quit") {
+            engine_.Quit();
+            return json{{"ok", true}};
+        }
+    } catch (const ContentError&) {
+        throw;   // broken content stops the program (exit 2), as in a normal run
+    } catch (const std::exception& e) {
+        return Fail(cmd + ": " + e.what());
+    }
+    return Fail("unknown command '" + cmd + "'");
+}
+
+int Automation::RunStdio() {
+    std::string line;
+    while (!engine_.QuitRequested() && std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        json reply = Execute(line);
+        std::cout << reply.dump(-1, ' ', false, json::error_handler_t::replace) << "\n" << std::flush;
+    }
+    if (!engine_.QuitRequested()) engine_.Quit();
+    return 0;
+}
+
+}  // namespace eng

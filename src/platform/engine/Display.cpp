@@ -1,0 +1,657 @@
+#include "Display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "Button.h"
+#include "CanvasGroup.h"
+#include "Engine.h"
+#include "Image.h"
+#include "InputField.h"
+#include "Log.h"
+#include "Node.h"
+#include "ScrollView.h"
+#include "Sprite.h"
+#include "Text.h"
+#include "TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+constexpr float kCanvasHeight = 1920.f;
+constexpr float kDragThreshold = 20.f;    // canvas units a press may wander before it is a drag
+constexpr float kPressedScale = 0.95f;
+constexpr size_t kTextCacheSoftCap = 256;
+constexpr uint64_t kTextKeepFrames = 120;
+
+// 2D affine transform: p' = [a c; b d] p + t.
+struct Xf {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+    Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    Xf operator*(const Xf& o) const {
+        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
+                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    }
+    float ScaleY() const { return std::sqrt(c * c + d * d); }
+};
+
+// The node's transform in its parent's space (parent pivot at origin), as Node computes it.
+Xf LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
+    Vec2 lp = n.AnchoredPosition();
+    if (hasParent) {
+        Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), pv = n.Pivot();
+        float ax = amin.x + (amax.x - amin.x) * pv.x;
+        float ay = amin.y + (amax.y - amin.y) * pv.y;
+        lp = {lp.x + (ax - parentPivot.x) * parentSize.x, lp.y + (ay - parentPivot.y) * parentSize.y};
+    }
+    float r = n.Rotation() * 3.14159265358979f / 180.f;
+    float cs = std::cos(r), sn = std::sin(r);
+    Vec3 s = n.LocalScale();
+    float sx = s.x * extraScale, sy = s.y * extraScale;
+    return {cs * sx, sn * sx, -sn * sy, cs * sy, lp.x, lp.y};
+}
+
+Vec2 SizeIn(const Node& n, Vec2 parentSize, bool hasParent) {
+    if (!hasParent) return n.SizeDelta();
+    Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), sd = n.SizeDelta();
+    return {(amax.x - amin.x) * parentSize.x + sd.x, (amax.y - amin.y) * parentSize.y + sd.y};
+}
+
+SDL_Color ToSdl(Color c, float alpha) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
+}
+
+struct Quad {
+    float x0, y0, x1, y1;   // local, y up
+    float u0, vb, u1, vt;   // texture coordinates at left/bottom and right/top
+};
+
+struct TextEntry {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    int w = 0, h = 0, pad = 0;           // texture size in pixels (padded by the outline)
+    int layoutW = 0, layoutH = 0;
+    uint64_t used = 0;
+};
+
+template <class T> T* NearestOf(Node* n) {
+    for (; n; n = n->Parent())
+        if (auto* t = dynamic_cast<T*>(n)) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+struct Display::Impl {
+    bool headless = false;
+    int pw = 0, ph = 0;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;   // headless target
+    bool initVideo = false;
+    uint64_t frame = 0;
+    std::vector<const Sprite*> textured;
+    std::unordered_map<std::string, TextEntry> texts;
+
+    // Pointer state between press and release.
+    bool down = false;
+    bool dragging = false;
+    NodeRef<Button> button;
+    NodeRef<ScrollView> scroll;
+    Vec2 pressAt{}, last{};
+    Vec2 velocity{};
+    std::chrono::steady_clock::time_point lastMove{};
+
+    // Current draw pass.
+    const std::unordered_set<const Node*>* hidden = nullptr;
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+
+    Vec2 Canvas() const { return {kCanvasHeight * static_cast<float>(pw) / static_cast<float>(std::max(ph, 1)), kCanvasHeight}; }
+
+    SDL_Texture* Tex(const Sprite* s) {
+        if (!s || !s->surface) return nullptr;
+        if (s->texture && s->textureOwner == renderer) return s->texture;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s->surface);
+        if (!t) {
+            Log::Warn("draw: cannot make a texture for " + s->path + ": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        s->texture = t;
+        s->textureOwner = renderer;
+        textured.push_back(s);
+        return t;
+    }
+
+    void Emit(const Xf& xf, const Quad& q, SDL_Color col) {
+        int base = static_cast<int>(verts.size());
+        auto v = [&](float x, float y, float u, float vv) {
+            Vec2 p = xf.Apply({x, y});
+            verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{u, vv}});
+        };
+        v(q.x0, q.y0, q.u0, q.vb);
+        v(q.x1, q.y0, q.u1, q.vb);
+        v(q.x1, q.y1, q.u1, q.vt);
+        v(q.x0, q.y1, q.u0, q.vt);
+        for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+    }
+
+    void Flush(SDL_Texture* tex) {
+        if (!idx.empty())
+            SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                               static_cast<int>(idx.size()));
+        verts.clear();
+        idx.clear();
+    }
+
+    void DrawImage(const Image& img, const Xf& xf, Vec2 size, float alpha) {
+        Color col = img.GetColor();
+        if (col.a * alpha <= 0.f || size.x == 0.f || size.y == 0.f) return;
+        Vec2 pv = img.Pivot();
+        float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+        const Sprite* sp = img.GetSprite();
+        SDL_Texture* tex = Tex(sp);
+        if (sp && !tex && sp->surface) return;
+        if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
+            float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
+            float w = size.x, h = size.y;
+            if (w / h > aspect) w = h * aspect; else h = w / aspect;
+            float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+            x0 = cx - w / 2; x1 = cx + w / 2; y0 = cy - h / 2; y1 = cy + h / 2;
+        }
+        std::vector<Quad> quads;
+        int slice = img.Slice();
+        if (tex && slice > 0 && sp->width > 2 * slice && sp->height > 2 * slice) {
+            float w = x1 - x0, h = y1 - y0;
+            float b = static_cast<float>(slice);
+            float f = std::min({1.f, std::fabs(w) / (2 * b), std::fabs(h) / (2 * b)});
+            float bx = b * f, by = b * f;
+            float ub = b / static_cast<float>(sp->width), vbd = b / static_cast<float>(sp->height);
+            float xs[4] = {x0, x0 + bx, x1 - bx, x1};
+            float ys[4] = {y0, y0 + by, y1 - by, y1};
+            float us[4] = {0, ub, 1 - ub, 1};
+            float vs[4] = {1, 1 - vbd, vbd, 0};   // bottom to top
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i)
+                    quads.push_back({xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
+        } else {
+            quads.push_back({x0, y0, x1, y1, 0, 1, 1, 0});
+        }
+        FillMode mode = img.GetFillMode();
+        float amount = std::clamp(img.FillAmount(), 0.f, 1.f);
+        SDL_Color sc = ToSdl(col, alpha);
+        for (Quad q : quads) {
+            if (mode == FillMode::Horizontal) {
+                float lim = x0 + (x1 - x0) * amount;
+                if (q.x0 >= lim) continue;
+                if (q.x1 > lim) {
+                    float t = (lim - q.x0) / (q.x1 - q.x0);
+                    q.u1 = q.u0 + (q.u1 - q.u0) * t;
+                    q.x1 = lim;
+                }
+            } else if (mode == FillMode::Vertical) {
+                float lim = y0 + (y1 - y0) * amount;
+                if (q.y0 >= lim) continue;
+                if (q.y1 > lim) {
+                    float t = (lim - q.y0) / (q.y1 - q.y0);
+                    q.vt = q.vb + (q.vt - q.vb) * t;
+                    q.y1 = lim;
+                }
+            }
+            Emit(xf, q, sc);
+        }
+        Flush(tex);
+    }
+
+    TextEntry* TextTexture(const Text& t, float scale, Vec2 size) {
+        int px = static_cast<int>(std::lround(static_cast<float>(t.FontSize()) * scale));
+        if (px < 1 || t.GetText().empty()) return nullptr;
+        int wrapPx = t.Wrap() ? std::max(1, static_cast<int>(std::floor(size.x * scale))) : 0;
+        int boxW = static_cast<int>(std::floor(size.x * scale)), boxH = static_cast<int>(std::floor(size.y * scale));
+        int outlinePx = t.OutlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(t.OutlineWidth() * scale))) : 0;
+        std::string key = t.GetText();
+        key += '\x1f' + std::to_string(px) + ',' + std::to_string(wrapPx) + ',' + std::to_string(outlinePx) + ',' +
+               (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+        if (t.ShrinkToFit()) key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+        auto it = texts.find(key);
+        if (it != texts.end()) {
+            it->second.used = frame;
+            return &it->second;
+        }
+        textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
+        if (t.ShrinkToFit()) {
+            int size = px;
+            while (size > 6 && (lay.width > boxW || lay.height > boxH)) {
+                size = std::max(6, static_cast<int>(size * 0.92f));
+                lay = textlayout::Shape(t.GetText(), size, t.Bold(), wrapPx);
+                if (size == 6) break;
+            }
+        }
+        TextEntry e;
+        e.used = frame;
+        e.layoutW = lay.width;
+        e.layoutH = lay.height;
+        e.pad = outlinePx;
+        SDL_Surface* fill = textlayout::Render(lay, t.Bold(), 0, t.GetHAlign());
+        if (fill) {
+            e.w = fill->w;
+            e.h = fill->h;
+            e.fill = SDL_CreateTextureFromSurface(renderer, fill);
+            SDL_FreeSurface(fill);
+        }
+        if (outlinePx > 0) {
+            SDL_Surface* ol = textlayout::Render(lay, t.Bold(), outlinePx, t.GetHAlign());
+            if (ol) {
+                e.outline = SDL_CreateTextureFromSurface(renderer, ol);
+                SDL_FreeSurface(ol);
+            }
+        }
+        for (SDL_Texture* tx : {e.fill, e.outline})
+            if (tx) SDL_SetTextureBlendMode(tx, SDL_BLENDMODE_BLEND);
+        return &texts.emplace(key, e).first->second;
+    }
+
+    void DrawText(const Text& t, const Xf& xf, Vec2 size, float alpha) {
+        if (t.GetColor().a * alpha <= 0.f) return;
+        float scale = xf.ScaleY();
+        if (scale <= 0.f) return;
+        TextEntry* e = TextTexture(t, scale, size);
+        if (!e || !e->fill) return;
+        Vec2 pv = t.Pivot();
+        float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+        float lw = static_cast<float>(e->layoutW) / scale, lh = static_cast<float>(e->layoutH) / scale;
+        float left = t.GetHAlign() == HAlign::Left ? x0 : t.GetHAlign() == HAlign::Right ? x1 - lw : (x0 + x1 - lw) / 2;
+        float top = t.GetVAlign() == VAlign::Top ? y1 : t.GetVAlign() == VAlign::Bottom ? y0 + lh : (y0 + y1 + lh) / 2;
+        float pad = static_cast<float>(e->pad) / scale;
+        Quad q{left - pad, top + pad - static_cast<float>(e->h) / scale, left - pad + static_cast<float>(e->w) / scale,
+               top + pad, 0, 1, 1, 0};
+        if (e->outline) {
+            Emit(xf, q, ToSdl(t.OutlineColor(), t.GetColor().a * alpha));
+            Flush(e->outline);
+        }
+        Emit(xf, q, ToSdl(t.GetColor(), alpha));
+        Flush(e->fill);
+    }
+
+    void DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float alpha,
+                  const SDL_Rect* clip);
+
+    void DrawTree(Node& root, const Xf& pixel) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        ++frame;
+        if (texts.size() > kTextCacheSoftCap) {
+            for (auto it = texts.begin(); it != texts.end();) {
+                if (frame - it->second.used > kTextKeepFrames) {
+                    if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+                    if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+                    it = texts.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
+    }
+
+    Xf PixelXf(int w, int h) const {
+        Vec2 c = Canvas();
+        float k = std::min(static_cast<float>(w) / c.x, static_cast<float>(h) / c.y);
+        return {k, 0, 0, -k, static_cast<float>(w) / 2, static_cast<float>(h) / 2};
+    }
+
+    void ClearTextures() {
+        for (auto& [k, e] : texts) {
+            if (e.fill) SDL_DestroyTexture(e.fill);
+            if (e.outline) SDL_DestroyTexture(e.outline);
+        }
+        texts.clear();
+        for (const Sprite* s : textured) {
+            if (s->textureOwner == renderer && s->texture) SDL_DestroyTexture(s->texture);
+            s->texture = nullptr;
+            s->textureOwner = nullptr;
+        }
+        textured.clear();
+    }
+};
+
+namespace {
+
+// Hands a self-drawn node's triangles to the renderer through the node's transform.
+class NodeDrawList : public DrawList {
+public:
+    NodeDrawList(Display::Impl& impl, const Xf& xf, float alpha) : impl_(impl), xf_(xf), alpha_(alpha) {}
+    void Triangles(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni) override {
+        TrianglesTransformed(sprite, v, n, idx, ni, {0, 0}, {1, 0}, {0, 1});
+    }
+    void TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni, Vec2 origin,
+                              Vec2 ax, Vec2 ay) override {
+        if (n <= 0 || ni <= 0) return;
+        SDL_Texture* tex = impl_.Tex(sprite);
+        if (sprite && !tex) return;
+        Xf bone{ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
+        Xf xf = xf_ * bone;
+        impl_.verts.clear();
+        impl_.idx.clear();
+        for (int i = 0; i < n; ++i) {
+            Vec2 p = xf.Apply(v[i].pos);
+            impl_.verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v[i].color, alpha_), SDL_FPoint{v[i].uv.x, v[i].uv.y}});
+        }
+        for (int i = 0; i < ni; ++i)
+            if (idx[i] >= 0 && idx[i] < n) impl_.idx.push_back(idx[i]);
+        impl_.Flush(tex);
+    }
+private:
+    Display::Impl& impl_;
+    Xf xf_;
+    float alpha_;
+};
+
+}  // namespace
+
+void Display::Impl::DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
+                             float alpha, const SDL_Rect* clip) {
+    if (!n.ActiveSelf()) return;
+    if (hidden && hidden->count(&n)) return;
+    const auto* button = dynamic_cast<const Button*>(&n);
+    float extra = button && button->Pressed() ? kPressedScale : 1.f;
+    Xf xf = parentXf * LocalXf(n, parentSize, parentPivot, hasParent, extra);
+    Vec2 size = SizeIn(n, parentSize, hasParent);
+    if (const auto* g = dynamic_cast<const CanvasGroup*>(&n)) {
+        alpha *= std::clamp(g->Alpha(), 0.f, 1.f);
+        if (alpha <= 0.f) return;
+    }
+    if (const auto* img = dynamic_cast<const Image*>(&n)) {
+        DrawImage(*img, xf, size, alpha);
+    } else if (const auto* txt = dynamic_cast<const Text*>(&n)) {
+        DrawText(*txt, xf, size, alpha);
+    }
+    if (const auto* self = dynamic_cast<const SelfDrawn*>(&n)) {
+        NodeDrawList list(*this, xf, alpha);
+        self->Draw(list);
+    }
+    if (n.Children().empty()) return;
+    SDL_Rect own{};
+    const SDL_Rect* childClip = clip;
+    if (dynamic_cast<const ScrollView*>(&n)) {
+        Vec2 pv = n.Pivot();
+        float x0 = -pv.x * size.x, y0 = -pv.y * size.y;
+        Vec2 pts[4] = {xf.Apply({x0, y0}), xf.Apply({x0 + size.x, y0}), xf.Apply({x0, y0 + size.y}),
+                       xf.Apply({x0 + size.x, y0 + size.y})};
+        float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
+        for (auto& p : pts) {
+            minx = std::min(minx, p.x); maxx = std::max(maxx, p.x);
+            miny = std::min(miny, p.y); maxy = std::max(maxy, p.y);
+        }
+        own = {static_cast<int>(std::floor(minx)), static_cast<int>(std::floor(miny)),
+               static_cast<int>(std::ceil(maxx) - std::floor(minx)), static_cast<int>(std::ceil(maxy) - std::floor(miny))};
+        if (clip) {
+            SDL_Rect inter{};
+            if (!SDL_IntersectRect(&own, clip, &inter)) return;
+            own = inter;
+        }
+        if (own.w <= 0 || own.h <= 0) return;
+        childClip = &own;
+        SDL_RenderSetClipRect(renderer, &own);
+    }
+    for (const auto& c : n.Children()) DrawNode(*c, xf, size, n.Pivot(), true, alpha, childClip);
+    if (childClip != clip) SDL_RenderSetClipRect(renderer, clip);
+}
+
+Display::Display(bool headless, int width, int height, const std::string& title) : impl_(std::make_unique<Impl>()) {
+    Impl& d = *impl_;
+    d.headless = headless;
+    d.pw = std::max(width, 1);
+    d.ph = std::max(height, 1);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (!headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
+            d.initVideo = true;
+            d.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, d.pw, d.ph,
+                                        SDL_WINDOW_RESIZABLE);
+        }
+        if (d.window) {
+            d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                              SDL_RENDERER_TARGETTEXTURE);
+            if (!d.renderer) d.renderer = SDL_CreateRenderer(d.window, -1, SDL_RENDERER_SOFTWARE);
+            if (d.renderer) SDL_GetRendererOutputSize(d.renderer, &d.pw, &d.ph);
+        }
+        if (!d.renderer) {
+            Log::Error(std::string("display: no window could be opened (") + SDL_GetError() + "); drawing off-screen");
+            if (d.window) SDL_DestroyWindow(d.window);
+            d.window = nullptr;
+            d.headless = true;
+        }
+    }
+    if (!d.renderer) {
+        d.surface = SDL_CreateRGBSurfaceWithFormat(0, d.pw, d.ph, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (d.surface) d.renderer = SDL_CreateSoftwareRenderer(d.surface);
+        if (!d.renderer) Log::Error(std::string("display: no software renderer: ") + SDL_GetError());
+    }
+}
+
+Display::~Display() {
+    Impl& d = *impl_;
+    d.ClearTextures();
+    if (d.renderer) SDL_DestroyRenderer(d.renderer);
+    if (d.surface) SDL_FreeSurface(d.surface);
+    if (d.window) SDL_DestroyWindow(d.window);
+    if (d.initVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Display::Headless() const { return impl_->headless; }
+int Display::PixelWidth() const { return impl_->pw; }
+int Display::PixelHeight() const { return impl_->ph; }
+Vec2 Display::CanvasSize() const { return impl_->Canvas(); }
+
+Vec2 Display::CanvasToWorld(Vec2 c) const {
+    Vec2 s = CanvasSize();
+    return {c.x - s.x / 2, s.y / 2 - c.y};
+}
+
+Vec2 Display::WorldToCanvas(Vec2 w) const {
+    Vec2 s = CanvasSize();
+    return {w.x + s.x / 2, s.y / 2 - w.y};
+}
+
+Vec2 Display::CanvasToWindow(Vec2 c) const {
+    float k = static_cast<float>(impl_->ph) / kCanvasHeight;
+    return {c.x * k, c.y * k};
+}
+
+void Display::SetVSync(bool on) {
+    if (impl_->window && impl_->renderer) SDL_RenderSetVSync(impl_->renderer, on ? 1 : 0);
+}
+
+bool Display::PumpEvents(Node& root) {
+    Impl& d = *impl_;
+    if (!d.window) return true;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(d.window, &ww, &wh);
+    auto toCanvas = [&](int x, int y) {
+        float k = kCanvasHeight / static_cast<float>(std::max(wh, 1));
+        return Vec2{static_cast<float>(x) * k, static_cast<float>(y) * k};
+    };
+    SDL_Event e;
+    bool keepOpen = true;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: keepOpen = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) PointerDown(root, toCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (d.down) PointerMove(root, toCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) PointerUp(root, toCanvas(e.button.x, e.button.y));
+                break;
+            case SDL_TEXTINPUT:
+                if (InputField* f = InputField::FocusedField()) f->TypeText(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (InputField* f = InputField::FocusedField()) {
+                    if (e.key.keysym.sym == SDLK_BACKSPACE) f->Backspace();
+                    else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) f->Blur();
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && Engine::HasCurrent()) Engine::Current().NotifyFocus(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && Engine::HasCurrent()) Engine::Current().NotifyFocus(false);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GetRendererOutputSize(d.renderer, &d.pw, &d.ph);
+                break;
+            default: break;
+        }
+    }
+    return keepOpen;
+}
+
+void Display::Draw(Node& root) {
+    Impl& d = *impl_;
+    if (!d.renderer) return;
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    SDL_SetRenderDrawColor(d.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(d.renderer);
+    d.hidden = nullptr;
+    d.DrawTree(root, d.PixelXf(d.pw, d.ph));
+}
+
+void Display::Present() {
+    if (impl_->window && impl_->renderer) SDL_RenderPresent(impl_->renderer);
+}
+
+RgbImage Display::ReadBack() {
+    Impl& d = *impl_;
+    RgbImage img;
+    if (!d.renderer) return img;
+    img.width = d.pw;
+    img.height = d.ph;
+    img.pixels.assign(static_cast<size_t>(d.pw) * d.ph * 3, 0);
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), d.pw * 3) != 0)
+        Log::Warn(std::string("screenshot: cannot read pixels: ") + SDL_GetError());
+    return img;
+}
+
+RgbImage Display::RenderToImage(Node& root, int w, int h, const std::vector<Node*>& hidden) {
+    Impl& d = *impl_;
+    RgbImage img;
+    if (!d.renderer || w <= 0 || h <= 0) return img;
+    SDL_Texture* target = SDL_CreateTexture(d.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target || SDL_SetRenderTarget(d.renderer, target) != 0) {
+        Log::Warn(std::string("capture: no off-screen target: ") + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return img;
+    }
+    SDL_SetRenderDrawColor(d.renderer, 255, 255, 255, 255);
+    SDL_RenderClear(d.renderer);
+    std::unordered_set<const Node*> skip(hidden.begin(), hidden.end());
+    d.hidden = &skip;
+    d.DrawTree(root, d.PixelXf(w, h));
+    d.hidden = nullptr;
+    img.width = w;
+    img.height = h;
+    img.pixels.assign(static_cast<size_t>(w) * h * 3, 0);
+    if (SDL_RenderReadPixels(d.renderer, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0)
+        Log::Warn(std::string("capture: cannot read pixels: ") + SDL_GetError());
+    SDL_SetRenderTarget(d.renderer, nullptr);
+    SDL_DestroyTexture(target);
+    return img;
+}
+
+namespace {
+
+Node* HitNode(Node& n, Vec2 world) {
+    if (!n.ActiveSelf()) return nullptr;
+    if (auto* g = dynamic_cast<CanvasGroup*>(&n); g && !g->BlocksInput()) return nullptr;
+    bool inside = n.ContainsWorldPoint(world);
+    auto* scroll = dynamic_cast<ScrollView*>(&n);
+    if (scroll && !inside) return nullptr;   // clipped content cannot be touched outside the view
+    const auto& kids = n.Children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (Node* h = HitNode(**it, world)) return h;
+    if (auto* img = dynamic_cast<Image*>(&n); img && img->RaycastTarget() && inside) return &n;
+    return nullptr;
+}
+
+}  // namespace
+
+Node* Display::HitTest(Node& root, Vec2 canvas) const { return HitNode(root, CanvasToWorld(canvas)); }
+
+void Display::PointerDown(Node& root, Vec2 canvas) {
+    Impl& d = *impl_;
+    if (d.down) PointerUp(root, d.last);   // a lost release (window left) ends the old press first
+    Node* hit = HitTest(root, canvas);
+    InputField* field = NearestOf<InputField>(hit);
+    if (InputField* focused = InputField::FocusedField(); focused && focused != field) focused->Blur();
+    if (field) field->Focus();
+    Button* b = NearestOf<Button>(hit);
+    if (b && !b->Interactable()) b = nullptr;
+    d.button = b;
+    d.scroll = NearestOf<ScrollView>(hit);
+    d.down = true;
+    d.dragging = false;
+    d.pressAt = d.last = canvas;
+    d.velocity = {};
+    d.lastMove = std::chrono::steady_clock::now();
+    if (b) b->SetPressed(true);
+}
+
+void Display::PointerMove(Node& /*root*/, Vec2 canvas) {
+    Impl& d = *impl_;
+    if (!d.down) return;
+    Vec2 delta = canvas - d.last;
+    ScrollView* sv = d.scroll.Get();
+    if (!d.dragging && sv) {
+        Vec2 moved = canvas - d.pressAt;
+        if (std::hypot(moved.x, moved.y) > kDragThreshold) {
+            d.dragging = true;
+            if (Button* b = d.button.Get()) b->SetPressed(false);
+            d.button = nullptr;
+            delta = moved;   // the whole motion since the press moves the content
+        }
+    }
+    if (d.dragging && sv) {
+        Vec2 worldDelta{delta.x, -delta.y};
+        sv->DragBy(worldDelta);
+        auto now = std::chrono::steady_clock::now();
+        float dt = std::max(std::chrono::duration<float>(now - d.lastMove).count(), 1.f / 120.f);
+        d.velocity = d.velocity * 0.2f + worldDelta * (0.8f / dt);
+        d.lastMove = now;
+    }
+    d.last = canvas;
+}
+
+void Display::PointerUp(Node& root, Vec2 canvas) {
+    Impl& d = *impl_;
+    if (!d.down) return;
+    PointerMove(root, canvas);
+    d.down = false;
+    if (d.dragging) {
+        d.dragging = false;
+        if (ScrollView* sv = d.scroll.Get()) {
+            float idle = std::chrono::duration<float>(std::chrono::steady_clock::now() - d.lastMove).count();
+            sv->EndDrag(idle > 0.1f ? Vec2{} : d.velocity);
+        }
+        d.scroll = nullptr;
+        return;
+    }
+    d.scroll = nullptr;
+    Button* b = d.button.Get();
+    d.button = nullptr;
+    if (!b) return;
+    b->SetPressed(false);
+    if (!b->ActiveInHierarchy() || !b->Interactable()) return;
+    // Released inside the pressed button, and nothing else came over it meanwhile.
+    if (NearestOf<Button>(HitTest(root, canvas)) != b) return;
+    b->Click();
+}
+
+}  // namespace eng

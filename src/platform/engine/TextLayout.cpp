@@ -1,0 +1,327 @@
+#include "TextLayout.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <tuple>
+
+#include "ContentError.h"
+#include "Engine.h"
+#include "Log.h"
+#include "Resources.h"
+
+namespace eng::textlayout {
+
+namespace {
+
+struct FontSource {
+    std::string file;
+    int index = 0;
+};
+
+// Content fonts first; the system's Noto files keep text readable before the generator has run.
+FontSource Locate(Face face, bool bold) {
+    const char* res = nullptr;
+    const char* ext = ".ttf";
+    const char* sys = nullptr;
+    int sysIndex = 0;
+    switch (face) {
+        case Face::Latin:
+            res = bold ? "Fonts/NotoSans-Bold" : "Fonts/NotoSans-Regular";
+            sys = bold ? "truetype/noto/NotoSans-Bold.ttf" : "truetype/noto/NotoSans-Regular.ttf";
+            break;
+        case Face::Devanagari:
+            res = bold ? "Fonts/NotoSansDevanagari-Bold" : "Fonts/NotoSansDevanagari-Regular";
+            sys = bold ? "truetype/noto/NotoSansDevanagari-Bold.ttf" : "truetype/noto/NotoSansDevanagari-Regular.ttf";
+            break;
+        case Face::Cjk:
+            res = "Fonts/NotoSansCJK";
+            ext = ".otf";
+            sys = bold ? "opentype/noto/NotoSansCJK-Bold.ttc" : "opentype/noto/NotoSansCJK-Regular.ttc";
+            sysIndex = 2;   // the simplified Chinese face of the collection
+            break;
+    }
+    if (Engine::HasCurrent()) {
+        std::string f = Engine::Current().resources().Locate(res, ext);
+        if (!f.empty()) return {f, 0};
+    }
+    for (const char* base : {"/usr/share/fonts/", "/usr/local/share/fonts/"}) {
+        std::string f = std::string(base) + sys;
+        std::error_code ec;
+        if (std::filesystem::exists(f, ec)) return {f, sysIndex};
+    }
+    throw ContentError(std::string(res) + ext, "font file is missing");
+}
+
+const char* ScriptTag(Face face, const std::string& text) {
+    if (face == Face::Devanagari) return "Deva";
+    if (face == Face::Cjk) return "Hani";
+    for (unsigned char c : text)
+        if (c == 0xD0 || c == 0xD1) return "Cyrl";   // lead bytes of U+0400..U+047F
+    return "Latn";
+}
+
+struct FontKey {
+    std::string file;
+    int index, px, outline;
+    bool bold;
+    bool operator<(const FontKey& o) const {
+        return std::tie(file, index, px, outline, bold) < std::tie(o.file, o.index, o.px, o.outline, o.bold);
+    }
+};
+
+std::map<FontKey, TTF_Font*>& Fonts() {
+    static std::map<FontKey, TTF_Font*> fonts;
+    return fonts;
+}
+
+bool EnsureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("text: cannot start the font engine: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+TTF_Font* Font(Face face, bool bold, int px, int outline = 0) {
+    if (!EnsureTtf()) return nullptr;
+    static std::map<std::pair<int, bool>, FontSource> sources;
+    auto sk = std::make_pair(static_cast<int>(face), bold);
+    auto sit = sources.find(sk);
+    // Look again while the engine's content may change (tests make several engines).
+    if (sit == sources.end() || !std::filesystem::exists(sit->second.file)) sit = sources.insert_or_assign(sk, Locate(face, bold)).first;
+    const FontSource& src = sit->second;
+    px = std::clamp(px, 1, 1024);
+    FontKey key{src.file, src.index, px, outline, bold};
+    auto& fonts = Fonts();
+    auto it = fonts.find(key);
+    if (it != fonts.end()) return it->second;
+    TTF_Font* f = TTF_OpenFontIndex(src.file.c_str(), px, src.index);
+    if (!f) throw ContentError(src.file, std::string("font cannot be opened: ") + TTF_GetError());
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
+    // The CJK collection has a real bold file; the others are separate files already.
+    if (outline > 0) TTF_SetFontOutline(f, outline);
+    fonts[key] = f;
+    return f;
+}
+
+char32_t Decode(const std::string& s, size_t& i) {
+    unsigned char c = static_cast<unsigned char>(s[i]);
+    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + n > s.size()) n = 1;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    return n == 1 && c >= 0x80 ? U'\uFFFD' : cp;
+}
+
+bool IsCjk(char32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FFFF);
+}
+
+// A piece that is never broken: a word (its runs by face) or one CJK character.
+struct Token {
+    std::vector<Run> runs;
+    int width = 0;
+    bool spaceBefore = false;
+    bool newlineBefore = false;
+};
+
+int RunWidth(const std::string& text, Face face, int px, bool bold) {
+    TTF_Font* f = Font(face, bold, px);
+    if (!f || text.empty()) return 0;
+    TTF_SetFontScriptName(f, ScriptTag(face, text));
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+bool Provides(Face face, bool bold, int px, char32_t cp) {
+    TTF_Font* f = Font(face, bold, px);
+    return f && TTF_GlyphIsProvided32(f, cp);
+}
+
+}  // namespace
+
+int FaceOf(char32_t cp) {
+    if ((cp >= 0x0900 && cp <= 0x097F) || (cp >= 0xA8E0 && cp <= 0xA8FF) || (cp >= 0x1CD0 && cp <= 0x1CFF) ||
+        cp == 0x200C || cp == 0x200D)
+        return cp >= 0x200C && cp <= 0x200D ? -1 : static_cast<int>(Face::Devanagari);
+    if (IsCjk(cp) || (cp >= 0x3000 && cp <= 0x303F)) return static_cast<int>(Face::Cjk);
+    if (cp < 0x80) {
+        bool letter = (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+        return letter ? static_cast<int>(Face::Latin) : -1;
+    }
+    if ((cp >= 0x2000 && cp <= 0x206F) || cp == 0xA0) return -1;   // general punctuation, no-break space
+    return static_cast<int>(Face::Latin);
+}
+
+bool ShapingAvailable() {
+    if (!EnsureTtf()) return false;
+    TTF_Font* f = Font(Face::Latin, false, 16);
+    return f && TTF_SetFontScriptName(f, "Latn") == 0;
+}
+
+std::string FontFile(Face face, bool bold) { return Locate(face, bold).file; }
+
+int MeasureRun(const std::string& utf8, Face face, int px, bool bold) { return RunWidth(utf8, face, px, bold); }
+
+Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
+    Layout out;
+    out.px = px;
+    if (px <= 0) return out;
+
+    // Cut into tokens; within a token, cut runs where the face changes. Neutral characters stay
+    // with the face before them when it has the glyph, else they go to the Latin face.
+    std::vector<Token> tokens;
+    bool pendingSpace = false, pendingNewline = false;
+    Token cur;
+    int curFace = -1;
+    bool usedFace[3] = {true, false, false};
+    auto flush = [&]() {
+        if (cur.runs.empty()) return;
+        tokens.push_back(std::move(cur));
+        cur = Token{};
+        curFace = -1;
+    };
+    auto append = [&](const std::string& bytes, Face face) {
+        if (cur.runs.empty()) {
+            cur.spaceBefore = pendingSpace;
+            cur.newlineBefore = pendingNewline;
+            pendingSpace = pendingNewline = false;
+        }
+        if (cur.runs.empty() || cur.runs.back().face != face) cur.runs.push_back(Run{"", face, 0, 0});
+        cur.runs.back().text += bytes;
+        usedFace[static_cast<int>(face)] = true;
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        size_t start = i;
+        char32_t cp = Decode(utf8, i);
+        std::string bytes = utf8.substr(start, i - start);
+        if (cp == '\r') continue;
+        if (cp == '\n') {
+            flush();
+            if (pendingNewline || tokens.empty()) tokens.push_back(Token{{Run{"", Face::Latin, 0, 0}}, 0, false, pendingNewline});
+            pendingNewline = true;
+            pendingSpace = false;
+            continue;
+        }
+        if (cp == ' ' || cp == '\t') {
+            flush();
+            pendingSpace = true;
+            continue;
+        }
+        int face = FaceOf(cp);
+        if (face == static_cast<int>(Face::Cjk) && cp >= 0x3000 && cp <= 0x303F && !cur.runs.empty()) {
+            append(bytes, Face::Cjk);   // CJK punctuation stays with the character before it
+            flush();
+            continue;
+        }
+        if (face == static_cast<int>(Face::Cjk)) {
+            flush();
+            append(bytes, Face::Cjk);
+            flush();
+            curFace = -1;
+            continue;
+        }
+        if (face < 0) {
+            Face f = curFace >= 0 && Provides(static_cast<Face>(curFace), bold, px, cp) ? static_cast<Face>(curFace)
+                                                                                         : Face::Latin;
+            append(bytes, f);
+        } else {
+            append(bytes, static_cast<Face>(face));
+            curFace = face;
+        }
+    }
+    flush();
+    if (pendingNewline) tokens.push_back(Token{{Run{"", Face::Latin, 0, 0}}, 0, false, true});
+
+    // Metrics of the faces in use; every line shares one baseline distance.
+    int ascent = 0, descent = 0;
+    for (int f = 0; f < 3; ++f) {
+        if (!usedFace[f]) continue;
+        TTF_Font* font = Font(static_cast<Face>(f), bold, px);
+        if (!font) continue;
+        ascent = std::max(ascent, TTF_FontAscent(font));
+        descent = std::max(descent, -TTF_FontDescent(font));
+    }
+    out.ascent = ascent;
+    out.lineHeight = ascent + descent;
+    int space = RunWidth(" ", Face::Latin, px, bold);
+
+    for (auto& t : tokens) {
+        int x = 0;
+        for (auto& r : t.runs) {
+            r.x = x;
+            r.width = RunWidth(r.text, r.face, px, bold);
+            x += r.width;
+        }
+        t.width = x;
+    }
+
+    out.lines.emplace_back();
+    for (auto& t : tokens) {
+        Line* line = &out.lines.back();
+        bool empty = line->runs.empty();
+        int gap = (!empty && t.spaceBefore) ? space : 0;
+        bool overflow = wrapWidth > 0 && !empty && line->width + gap + t.width > wrapWidth;
+        if (t.newlineBefore || overflow) {
+            out.lines.emplace_back();
+            line = &out.lines.back();
+            gap = 0;
+        }
+        int x0 = line->width + gap;
+        for (auto& r : t.runs) {
+            if (r.text.empty()) continue;
+            Run placed = r;
+            placed.x = x0 + r.x;
+            line->runs.push_back(std::move(placed));
+        }
+        line->width = x0 + t.width;
+    }
+    for (auto& l : out.lines) out.width = std::max(out.width, l.width);
+    out.height = static_cast<int>(out.lines.size()) * out.lineHeight;
+    if (out.width == 0) out.height = 0;
+    return out;
+}
+
+SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align) {
+    if (layout.width <= 0 || layout.height <= 0) return nullptr;
+    int pad = std::max(outlinePx, 0);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
+    if (!dst) return nullptr;
+    SDL_FillRect(dst, nullptr, SDL_MapRGBA(dst->format, 255, 255, 255, 0));
+    SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const Line& line = layout.lines[li];
+        int off = align == HAlign::Left ? 0 : align == HAlign::Right ? layout.width - line.width
+                                                                       : (layout.width - line.width) / 2;
+        int top = static_cast<int>(li) * layout.lineHeight;
+        for (const Run& r : line.runs) {
+            TTF_Font* f = Font(r.face, bold, layout.px, outlinePx);
+            if (!f) continue;
+            TTF_SetFontScriptName(f, ScriptTag(r.face, r.text));
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, r.text.c_str(), white);
+            if (!glyphs) continue;
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
+            TTF_Font* plain = Font(r.face, bold, layout.px);
+            SDL_Rect at{off + r.x, top + layout.ascent - TTF_FontAscent(plain), glyphs->w, glyphs->h};
+            if (outlinePx <= 0) {
+                at.x += pad;
+                at.y += pad;
+            }
+            SDL_BlitSurface(glyphs, nullptr, dst, &at);
+            SDL_FreeSurface(glyphs);
+        }
+    }
+    return dst;
+}
+
+}  // namespace eng::textlayout
