@@ -1,0 +1,221 @@
+// The popup base's click guard and sequencing, the curtain, toasts and the popup manager's openers.
+#include <functional>
+
+#include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Image.h"
+#include "ui/Popup.h"
+#include "ui/LanguagePopup.h"
+#include "ui/SettingButton.h"
+#include "ui/SettingPopup.h"
+#include "ui/Toast.h"
+#include "ui/Transition.h"
+#include "UiFixture.h"
+
+namespace {
+
+using uitest::UiFixture;
+
+const nlohmann::json kPopup = {
+    {"type", "Popup"}, {"name", "TestPopup"},
+    {"children", {{{"type", "Image"}, {"name", "mask"}}, {{"type", "CanvasGroup"}, {"name", "panel"}}}}};
+
+class PopupTest : public UiFixture {
+protected:
+    fw::Popup* OpenPopup() {
+        auto* p = BuildAs<fw::Popup>(kPopup);
+        p->Reset();
+        p->OnFadeIn();
+        Advance(0.4);
+        EXPECT_TRUE(p->IsAllowClick());
+        return p;
+    }
+};
+
+TEST_F(PopupTest, FadeInEndsOpenWithMaskAtTargetAlpha) {
+    auto* p = OpenPopup();
+    EXPECT_FLOAT_EQ(p->Mask()->Alpha(), p->TargetAlpha());
+    EXPECT_FLOAT_EQ(p->Panel()->Alpha(), 1.f);
+    EXPECT_EQ(p->Panel()->LocalScale(), eng::Vec3(1.f));
+}
+
+TEST_F(PopupTest, SecondClosePressDuringClosingRunsCallbackOnce) {
+    auto* p = OpenPopup();
+    int calls = 0;
+    p->OnClickHide([&] { ++calls; });
+    EXPECT_FALSE(p->IsAllowClick());
+    Advance(0.1);
+    p->OnClickHide([&] { ++calls; });
+    Advance(0.5);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_TRUE(p->IsAllowClick());
+}
+
+TEST_F(PopupTest, CloseWithoutCallbackClosesNormally) {
+    auto* p = OpenPopup();
+    p->OnClickHide(nullptr);
+    Advance(0.4);
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_TRUE(p->IsAllowClick());
+}
+
+TEST_F(PopupTest, CloseCallbackThatReopensLeavesThePopupHidden) {
+    auto* p = OpenPopup();
+    bool reopened = false;
+    p->OnClickHide([&] {
+        p->SetActive(true);
+        p->OnFadeIn();
+        reopened = !p->IsAllowClick();   // the reopening passed the guard and started
+    });
+    Advance(1.0);
+    EXPECT_TRUE(reopened);
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_TRUE(p->IsAllowClick());
+}
+
+TEST_F(PopupTest, NormalHideDuringOpeningLeavesGuardOpen) {
+    auto* p = BuildAs<fw::Popup>(kPopup);
+    p->OnFadeIn();
+    Advance(0.1);
+    p->NormalHide();
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_TRUE(p->IsAllowClick());
+    Advance(0.5);
+    EXPECT_TRUE(p->IsAllowClick());
+}
+
+TEST_F(PopupTest, OpeningRequestWhileClosingIsIgnored) {
+    auto* p = OpenPopup();
+    p->OnClickHide(nullptr);
+    Advance(0.1);
+    p->SetActive(true);   // what the manager does before the opening
+    p->OnFadeIn();
+    Advance(0.5);
+    EXPECT_FALSE(p->ActiveSelf());
+}
+
+TEST_F(PopupTest, PopupTweensRunOnRealTime) {
+    auto* p = BuildAs<fw::Popup>(kPopup);
+    Engine().time().SetTimeScale(0.5f);
+    p->OnFadeIn();
+    Advance(0.2);   // 0.4 s of real time
+    EXPECT_TRUE(p->IsAllowClick());
+    EXPECT_FLOAT_EQ(p->Panel()->Alpha(), 1.f);
+    Engine().time().SetTimeScale(1.f);
+}
+
+class TransitionTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        t = eng::Layouts::InstantiateAs<fw::Transition>("Prefabs/Transition", Engine().SceneRoot());
+    }
+    fw::Transition* t = nullptr;
+};
+
+TEST_F(TransitionTest, CoversRunsCallbackHoldsAndUncovers) {
+    int covered = 0;
+    t->MoveIn(0.3f, [&] { ++covered; });
+    EXPECT_TRUE(t->Slider()->ActiveSelf());
+    Advance(1.02);
+    EXPECT_EQ(covered, 1);
+    EXPECT_EQ(t->Slider()->AnchoredPosition(), eng::Vec2(0, 0));
+    Advance(0.25);   // still holding
+    EXPECT_EQ(t->Slider()->AnchoredPosition(), eng::Vec2(0, 0));
+    Advance(0.6);    // 0.3 hold + 0.5 slide-out
+    EXPECT_FALSE(t->Slider()->ActiveSelf());
+    EXPECT_EQ(covered, 1);
+}
+
+TEST_F(TransitionTest, MoveInDuringASlideRestartsAndSchedulesItsOwnSlideOut) {
+    int first = 0, second = 0;
+    t->MoveIn(0.3f, [&] { ++first; });
+    Advance(0.5);
+    t->MoveIn(0.3f, [&] { ++second; });
+    EXPECT_EQ(t->Slider()->AnchoredPosition(), t->SetUpPos()[1]);
+    EXPECT_EQ(t->Slider()->LocalScale(), eng::Vec3(0.5f));
+    Advance(1.02);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 0);   // its slide was stopped before it covered the screen
+    Advance(0.9);
+    EXPECT_FALSE(t->Slider()->ActiveSelf());
+
+    // During the slide-out of one MoveIn, another starts over and uncovers by itself again.
+    t->MoveIn(0.3f, nullptr);
+    Advance(1.4);
+    t->MoveIn(0.3f, [&] { ++second; });
+    EXPECT_TRUE(t->Slider()->ActiveSelf());
+    Advance(1.02);
+    EXPECT_EQ(second, 2);
+    Advance(0.9);
+    EXPECT_FALSE(t->Slider()->ActiveSelf());
+}
+
+class ManagerTest : public UiFixture {
+protected:
+    int Toasts() {
+        int n = 0;
+        for (const auto& c : Ui()->Children()) {
+            if (auto* toast = dynamic_cast<fw::Toast*>(c.get()); toast && !toast->IsDestroying()) ++n;
+        }
+        return n;
+    }
+};
+
+TEST_F(ManagerTest, CreatesItsPopupsHiddenUnderThePopupLayer) {
+    auto* ui = Ui();
+    ASSERT_NE(ui->GetSettingPopup(), nullptr);
+    ASSERT_NE(ui->GetConfirmPopup(), nullptr);
+    ASSERT_NE(ui->GetLanguagePopup(), nullptr);
+    for (const auto& c : ui->PopupParent()->Children()) {
+        EXPECT_FALSE(c->ActiveSelf()) << c->Name();
+        if (auto* p = dynamic_cast<fw::Popup*>(c.get())) {
+            EXPECT_FLOAT_EQ(p->Mask()->Alpha(), 0.f) << c->Name();
+        }
+    }
+}
+
+TEST_F(ManagerTest, ToastsWithinThrottleShowOnceAndALaterOneShows) {
+    Ui()->ShowToast("one");
+    Ui()->ShowToast("two");
+    EXPECT_EQ(Toasts(), 1);
+    Advance(0.65);
+    Ui()->ShowToast("three");
+    EXPECT_EQ(Toasts(), 2);   // the first is still rising
+    Advance(2.1);
+    EXPECT_EQ(Toasts(), 0);   // each destroys itself after its 2 s
+}
+
+TEST_F(ManagerTest, OpeningAnOpenPopupReplaysItsOpeningAndSetUp) {
+    auto* ui = Ui();
+    auto* user = fw::UserData::Instance();
+    user->SetIsMusic(true);
+    ui->ShowSettingPopup();
+    Advance(0.4);
+    auto* musicBtn = ui->GetSettingPopup()->ListBtn().at(0);
+    ASSERT_EQ(musicBtn->state, fw::Configs::MUSIC);
+    EXPECT_TRUE(musicBtn->Icon(1)->ActiveSelf());
+
+    user->SetIsMusic(false);
+    ui->ShowSettingPopup();
+    auto* popup = ui->GetSettingPopup();
+    EXPECT_EQ(popup->Panel()->LocalScale(), eng::Vec3(1.5f));   // from the closed layout again
+    EXPECT_FLOAT_EQ(popup->Mask()->Alpha(), 0.f);
+    EXPECT_TRUE(musicBtn->Icon(0)->ActiveSelf());              // set-up ran with the new state
+    Advance(0.4);
+    EXPECT_TRUE(popup->IsAllowClick());
+}
+
+TEST_F(ManagerTest, ANewPopupOpensInFrontAndBothStayOpen) {
+    auto* ui = Ui();
+    ui->ShowSettingPopup();
+    Advance(0.4);
+    ui->ShowLanguagePopup();
+    Advance(0.4);
+    auto* layer = ui->PopupParent();
+    EXPECT_EQ(layer->Child(layer->ChildCount() - 1), static_cast<eng::Node*>(ui->GetLanguagePopup()));
+    EXPECT_TRUE(ui->GetSettingPopup()->ActiveSelf());
+    EXPECT_TRUE(ui->GetLanguagePopup()->ActiveSelf());
+}
+
+}  // namespace
