@@ -199,13 +199,11 @@ json Key2(double t, double x, double y, const char* curve = "smooth") {
 
 json Animations() {
     json a;
+    // Breathing only (body and head height), so poses on the other track keep their arms and tilt.
     a["idle"] = {{"duration", 3.0},
                  {"bones",
-                  {{"body", {{"scale", {Key2(0, 1, 1), Key2(1.5, 1.01, 1.022), Key2(3.0, 1, 1)}}}},
-                   {"head", {{"translate", {Key2(0, 0, 0), Key2(1.5, 0, 3), Key2(3.0, 0, 0)}},
-                             {"rotate", {Key(0, 0), Key(1.5, 1.5), Key(3.0, 0)}}}},
-                   {"armL", {{"rotate", {Key(0, 0), Key(1.5, -2.5), Key(3.0, 0)}}}},
-                   {"armR", {{"rotate", {Key(0, 0), Key(1.5, 2.5), Key(3.0, 0)}}}}}}};
+                  {{"body", {{"scale", {Key2(0, 1, 1), Key2(1.5, 1.012, 1.025), Key2(3.0, 1, 1)}}}},
+                   {"head", {{"translate", {Key2(0, 0, 0), Key2(1.5, 0, 4), Key2(3.0, 0, 0)}}}}}}};
     // A wave with the right hand.
     a["home01"] = {{"duration", 2.2},
                    {"bones",

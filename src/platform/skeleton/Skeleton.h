@@ -152,8 +152,10 @@ public:
     // Skins. SetSkin keeps a pointer: the skin must stay alive while it is set (null clears it).
     void SetSkin(const Skin* skin);
     const Skin* GetSkin() const { return skin_; }
-    // Every slot back to its setup attachment name; bones back to the setup transform.
+    // Every slot back to its setup attachment name (the bones keep their pose).
     void SetSlotsToSetupPose();
+    // Every bone back to its setup transform.
+    void SetBonesToSetupPose();
     // The region a slot shows now (null when the skin has none for it or it is blank).
     const Region* SlotRegion(int slot) const;
 

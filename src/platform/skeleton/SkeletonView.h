@@ -30,6 +30,7 @@ public:
     // Loads the data at a resource path (cached) and builds the slot pictures.
     void SetDataPath(const std::string& resourcePath);
     void SetData(std::shared_ptr<const SkeletonData> data);
+    const std::string& DataPath() const { return path_; }
     bool HasSkeleton() const { return skeleton_ != nullptr; }
     Skeleton& GetSkeleton() { return *skeleton_; }
     const Skeleton& GetSkeleton() const { return *skeleton_; }
