@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/UserData.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
@@ -49,8 +50,7 @@ void SFXManager::PlayMusic(Configs::MUSIC_TYPE type) {
 void SFXManager::Vibrate() {
     auto* user = UserData::Instance();
     if (!user || !user->IsVibrate()) return;
-    // TEMPORARY until the device stand-in lands: the vibration is only logged.
-    eng::Log::Debug("Vibrate " + std::to_string(VIBRATE_MS) + " ms");
+    eng::Device::Vibrate(VIBRATE_MS);
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "core/DataCenter.h"
 #include "core/UserData.h"
 #include "platform/engine/Log.h"
+#include "platform/device/Device.h"
 #include "support/GameFixture.h"
 
 using fw::Configs;
@@ -29,7 +30,7 @@ TEST(TimeTextTest, MinutesAndSecondsWithoutPadding) {
 
 TEST_F(DataCenterTest, CountdownStoresEachSecondAndActsOnceAtZero) {
     User().SetTimeFreeGem(3);
-    eng::LogCapture log;
+    eng::Device::ResetVibrationCount();
     Data().CountDownRewardTime();
     EXPECT_EQ(Data().RewardTime(), 3);
     for (int expected : {2, 1, 0}) {
@@ -39,16 +40,16 @@ TEST_F(DataCenterTest, CountdownStoresEachSecondAndActsOnceAtZero) {
     EXPECT_FALSE(Data().IsCounting());
     Advance(3.0);
     EXPECT_EQ(User().TimeFreeGem(), 0);
-    EXPECT_EQ(log.Count("Vibrate 100 ms"), 1);
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
 }
 
 TEST_F(DataCenterTest, CountdownFromZeroStillWaitsOneStep) {
-    eng::LogCapture log;
+    eng::Device::ResetVibrationCount();
     Data().CountDownRewardTime();
     Advance(0.5);
-    EXPECT_EQ(log.Count("Vibrate 100 ms"), 0);
+    EXPECT_EQ(eng::Device::VibrationCount(), 0);
     Advance(0.6);
-    EXPECT_EQ(log.Count("Vibrate 100 ms"), 1);
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
     EXPECT_EQ(User().TimeFreeGem(), 0);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
+#include "platform/device/Device.h"
 #include "support/GameFixture.h"
 
 using fw::Configs;
@@ -99,13 +100,13 @@ TEST_F(SceneFlowTest, SwitchedOffSoundAndMusicStaySilent) {
 }
 
 TEST_F(SceneFlowTest, VibrationOnlyWhenSwitchedOn) {
-    eng::LogCapture log;
+    eng::Device::ResetVibrationCount();
     fw::UserData::Instance()->SetIsVibrate(false);
     fw::SFXManager::Instance()->Vibrate();
-    EXPECT_EQ(log.Count("Vibrate 100 ms"), 0);
+    EXPECT_EQ(eng::Device::VibrationCount(), 0);
     fw::UserData::Instance()->SetIsVibrate(true);
     fw::SFXManager::Instance()->Vibrate();
-    EXPECT_EQ(log.Count("Vibrate 100 ms"), 1);
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
 }
 
 TEST_F(SceneFlowTest, AdsReadyRestartDropsTheEarlierCallback) {
