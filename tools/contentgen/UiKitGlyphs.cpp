@@ -353,11 +353,15 @@ std::vector<Icon> Icons() {
         cairo_restore(cr);
     }));
     v.push_back(Make("icon_reset", [](cairo_t* cr) {
-        StrokeShape(cr, [&] { cairo_arc(cr, 64, 66, 36, -M_PI * 0.35, M_PI * 1.4); }, 14, pal::accent);
+        // A circular arrow turning clockwise; the head sits on the arc's end along its tangent.
+        const double cx = 64, cy = 66, r = 36, a0 = -M_PI * 0.3, a1 = M_PI * 1.3;
+        StrokeShape(cr, [&] { cairo_arc(cr, cx, cy, r, a0, a1); }, 14, pal::accent);
+        double px = cx + r * std::cos(a1), py = cy + r * std::sin(a1);
+        double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
         Styled(cr, [&] {
-            cairo_move_to(cr, 80, 18);
-            cairo_line_to(cr, 108, 40);
-            cairo_line_to(cr, 76, 52);
+            cairo_move_to(cr, px + tx * 22, py + ty * 22);
+            cairo_line_to(cr, px + nx * 20, py + ny * 20);
+            cairo_line_to(cr, px - nx * 20, py - ny * 20);
             cairo_close_path(cr);
         }, pal::accent, 6);
     }));
@@ -509,20 +513,33 @@ std::vector<Icon> Icons() {
         cairo_stroke(cr);
     }));
     v.push_back(Make("cat_hair", [](cairo_t* cr) {
+        // Long hair framing a small face, so the tab reads as "hair" at a glance.
         Styled(cr, [&] {
-            cairo_move_to(cr, 20, 112);
-            cairo_curve_to(cr, 8, 60, 24, 14, 64, 14);
-            cairo_curve_to(cr, 104, 14, 120, 60, 108, 112);
-            cairo_line_to(cr, 88, 112);
-            cairo_curve_to(cr, 92, 80, 90, 56, 76, 44);
-            cairo_curve_to(cr, 62, 58, 46, 60, 38, 58);
-            cairo_curve_to(cr, 36, 80, 38, 96, 40, 112);
+            cairo_move_to(cr, 18, 114);
+            cairo_curve_to(cr, 6, 60, 22, 12, 64, 12);
+            cairo_curve_to(cr, 106, 12, 122, 60, 110, 114);
             cairo_close_path(cr);
         }, Hex("#c27a4f"));
+        Ellipse(cr, 64, 70, 28, 32);
+        FillVertical(cr, 38, 102, Hex("#fff0e6"), Hex("#ffd9c2"));
+        // Fringe over the forehead.
+        cairo_move_to(cr, 34, 62);
+        cairo_curve_to(cr, 36, 36, 56, 30, 70, 34);
+        cairo_curve_to(cr, 78, 46, 90, 52, 94, 62);
+        cairo_curve_to(cr, 96, 30, 76, 22, 64, 22);
+        cairo_curve_to(cr, 44, 22, 32, 36, 34, 62);
+        cairo_close_path(cr);
+        Set(cr, Hex("#c27a4f"));
+        cairo_fill(cr);
+        Circle(cr, 54, 74, 3.5);
+        Circle(cr, 74, 74, 3.5);
+        Set(cr, pal::text);
+        cairo_fill(cr);
         cairo_move_to(cr, 40, 30);
-        cairo_curve_to(cr, 50, 22, 64, 20, 74, 22);
+        cairo_curve_to(cr, 48, 22, 60, 19, 72, 20);
         SetA(cr, pal::white, 0.6);
         cairo_set_line_width(cr, 5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke(cr);
     }));
     v.push_back(Make("cat_eyes", [](cairo_t* cr) {
