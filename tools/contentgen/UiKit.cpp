@@ -116,16 +116,20 @@ void WheelBar(cairo_t* cr, int w, int h) {
 }
 
 void WheelIndicator(cairo_t* cr, int w, int h) {
-    // A downward pointer with a round head.
-    double c = w / 2.0;
-    cairo_move_to(cr, c, h - 6);
-    cairo_line_to(cr, c - w * 0.36, h * 0.42);
-    cairo_line_to(cr, c + w * 0.36, h * 0.42);
-    cairo_close_path(cr);
-    Circle(cr, c, h * 0.36, w * 0.36);
-    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    FillOutline(cr, pal::primary, 6);
-    Circle(cr, c, h * 0.36, w * 0.14);
+    // A bold pointer aimed down at the bar: a rounded shield with a sharp tip.
+    double c = w / 2.0, m = 7;
+    auto shape = [&] {
+        double r = w * 0.18;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, m + r, m + r, r, M_PI, 1.5 * M_PI);
+        cairo_arc(cr, w - m - r, m + r, r, 1.5 * M_PI, 2 * M_PI);
+        cairo_line_to(cr, w - m, h * 0.5);
+        cairo_line_to(cr, c, h - m);
+        cairo_line_to(cr, m, h * 0.5);
+        cairo_close_path(cr);
+    };
+    glyph::Styled(cr, shape, pal::primary, 6, m, h - m);
+    Star(cr, c, h * 0.36, w * 0.17, w * 0.075);
     Set(cr, pal::white);
     cairo_fill(cr);
 }
