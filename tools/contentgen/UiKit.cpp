@@ -282,9 +282,6 @@ void AppIcon(cairo_t* cr, int w, int h) {
 void TitleLogo(cairo_t* cr, int w, int h) {
     // The game's name on a soft ribbon, with a heart and sparkles around it.
     double cy = h * 0.46, size = h * 0.26;
-    RoundRect(cr, w * 0.08, cy - size * 0.9, w * 0.84, size * 1.8, size * 0.9);
-    SetA(cr, pal::white, 0.55);
-    cairo_fill(cr);
     Label(cr, "Fernwhistle", w / 2.0 + 5, cy + 9, size, Rgba{0.35, 0.1, 0.35, 0.3}, true);
     Label(cr, "Fernwhistle", w / 2.0, cy, size, pal::primaryDark, true, 26, pal::white);
     cairo_save(cr);
@@ -305,10 +302,20 @@ void TitleLogo(cairo_t* cr, int w, int h) {
     FillOutline(cr, pal::secondary, 3);
     Star(cr, w * 0.82, h * 0.76, h * 0.05, h * 0.022);
     FillOutline(cr, pal::gem, 3);
-    // A small hanger under the name says "dress-up".
-    RoundRect(cr, w * 0.36, h * 0.7, w * 0.28, h * 0.11, h * 0.055);
-    FillOutline(cr, pal::secondary, 4);
-    Label(cr, "dress up", w * 0.5, h * 0.755, h * 0.06, pal::white, true);
+    // A ribbon of hearts under the name (no words: the logo serves every language).
+    cairo_move_to(cr, w * 0.3, h * 0.74);
+    cairo_curve_to(cr, w * 0.4, h * 0.7, w * 0.6, h * 0.78, w * 0.7, h * 0.74);
+    Set(cr, pal::white);
+    cairo_set_line_width(cr, 16);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke_preserve(cr);
+    Set(cr, pal::secondary);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        Heart(cr, w * (0.4 + i * 0.1), h * (0.745 + (i == 1 ? 0.0 : -0.005)), h * (i == 1 ? 0.055 : 0.04));
+        FillOutline(cr, i == 1 ? pal::heart : pal::primaryLight, 4);
+    }
 }
 
 void PlayButton(cairo_t* cr, int w, int) {
