@@ -14,7 +14,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/TextLayout.h"
 #include "ui/Localization.h"
+#include "UiFixture.h"
 
 namespace {
 
@@ -78,20 +80,6 @@ std::vector<char32_t> CodePoints(const std::string& s) {
     return out;
 }
 
-bool IsDevanagari(char32_t c) { return c >= 0x0900 && c <= 0x097F; }
-bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
-}
-
-// The faces a text is drawn with, chosen from the text itself as labels do.
-std::vector<std::string> FacesFor(const std::vector<char32_t>& cps) {
-    bool deva = false, cjk = false;
-    for (char32_t c : cps) { deva |= IsDevanagari(c); cjk |= IsCjk(c); }
-    if (deva) return {"NotoSansDevanagari-Regular.ttf", "NotoSansDevanagari-Bold.ttf"};
-    if (cjk) return {"NotoSansCJK.otf"};
-    return {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf"};
-}
-
 TEST(ContentCheck, EveryUsedTextIdExistsInAllFiveLanguages) {
     const auto table = Table();
     for (int id : UsedTextIds()) {
@@ -102,35 +90,42 @@ TEST(ContentCheck, EveryUsedTextIdExistsInAllFiveLanguages) {
     }
 }
 
-TEST(ContentCheck, EveryUsedTextDrawsWithoutMissingGlyphs) {
-    ASSERT_EQ(TTF_Init(), 0);
-    const fs::path fonts = fs::path(FW_CONTENT_DIR) / "Fonts";
+class GlyphCheck : public uitest::UiFixture {};
+
+// Each text is cut into runs by script exactly as labels draw it; every character of a run must
+// be in the face that run is drawn with, regular and bold.
+TEST_F(GlyphCheck, EveryUsedTextDrawsWithoutMissingGlyphs) {
+    namespace tl = eng::textlayout;
     std::map<std::string, TTF_Font*> open;
-    auto face = [&](const std::string& file) {
-        auto& f = open[file];
-        if (!f) f = TTF_OpenFont((fonts / file).string().c_str(), 32);
-        return f;
+    auto face = [&](tl::Face f, bool bold) {
+        const std::string file = tl::FontFile(f, bold);
+        auto& font = open[file];
+        if (!font) font = TTF_OpenFont(file.c_str(), 32);
+        return std::make_pair(font, file);
     };
     const auto table = Table();
     for (int id : UsedTextIds()) {
         if (id >= static_cast<int>(table.languageData.size())) continue;   // reported by the test above
         const auto& strings = table.languageData[id].stringData;
         for (size_t lang = 0; lang < strings.size(); ++lang) {
-            const auto cps = CodePoints(strings[lang]);
-            for (const auto& file : FacesFor(cps)) {
-                TTF_Font* f = face(file);
-                ASSERT_NE(f, nullptr) << file << ": " << TTF_GetError();
-                for (char32_t c : cps) {
-                    if (c == ' ' || c == 0x200D || c == 0x200C) continue;
-                    EXPECT_TRUE(TTF_GlyphIsProvided32(f, static_cast<Uint32>(c)))
-                        << "text id " << id << " language " << lang << ": U+" << std::hex
-                        << static_cast<uint32_t>(c) << std::dec << " missing in " << file;
+            for (bool bold : {false, true}) {
+                const auto layout = tl::Shape(strings[lang], 32, bold, 0);
+                for (const auto& line : layout.lines) {
+                    for (const auto& run : line.runs) {
+                        auto [font, file] = face(run.face, bold);
+                        ASSERT_NE(font, nullptr) << file << ": " << TTF_GetError();
+                        for (char32_t c : CodePoints(run.text)) {
+                            if (c == ' ' || c == 0x200D || c == 0x200C) continue;
+                            EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c)))
+                                << "text id " << id << " language " << lang << ": U+" << std::hex
+                                << static_cast<uint32_t>(c) << std::dec << " missing in " << file;
+                        }
+                    }
                 }
             }
         }
     }
     for (auto& [file, f] : open) if (f) TTF_CloseFont(f);
-    TTF_Quit();
 }
 
 }  // namespace

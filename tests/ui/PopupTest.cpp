@@ -98,7 +98,7 @@ TEST_F(PopupTest, PopupTweensRunOnRealTime) {
     auto* p = BuildAs<fw::Popup>(kPopup);
     Engine().time().SetTimeScale(0.5f);
     p->OnFadeIn();
-    Advance(0.2);   // 0.4 s of real time
+    Advance(0.4);   // 0.4 s of frames, 0.2 s of game time
     EXPECT_TRUE(p->IsAllowClick());
     EXPECT_FLOAT_EQ(p->Panel()->Alpha(), 1.f);
     Engine().time().SetTimeScale(1.f);
