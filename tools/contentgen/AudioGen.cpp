@@ -171,17 +171,17 @@ struct Chord {
     std::vector<int> tones;    // chord tones, MIDI
 };
 
-// Calm home tune: 80 bpm, 8 bars of 4/4 (24 s): F - Dm - Bb - C, two bars each, soft pad, a bell
-// arpeggio and a gentle melody.
+// Calm home tune: a waltz at 72 bpm, 8 bars of 3/4 (20 s): F - Dm - Bb - C, two bars each; a
+// soft pad, bass on the downbeat, bell chords on beats two and three and a gentle melody.
 Buffer HomeMusic() {
-    const double beat = 60.0 / 80, bar = beat * 4;
+    const double beat = 60.0 / 72, bar = beat * 3;
     Buffer b(bar * 8);
     const Chord chords[4] = {{41, {65, 69, 72}}, {38, {62, 65, 69}}, {46, {65, 70, 74}}, {48, {64, 67, 72}}};
     for (int barI = 0; barI < 8; ++barI) {
         const Chord& c = chords[barI / 2];
         double t0 = barI * bar;
         for (int n : c.tones) {
-            Voice pad = Tone(Note(n - 12), t0, bar - 0.1, 0.08, kPad);
+            Voice pad = Tone(Note(n - 12), t0, bar - 0.1, 0.07, kPad);
             pad.attack = 0.4;
             pad.decay = 0.4;
             pad.sustain = 0.8;
@@ -189,35 +189,33 @@ Buffer HomeMusic() {
             pad.vibrato = 0.05;
             b.Add(pad, true);
         }
-        Voice bass = Tone(Note(c.root), t0, bar * 0.9, 0.22, kSoft);
+        Voice bass = Tone(Note(c.root), t0, beat * 1.5, 0.24, kSoft);
         bass.attack = 0.02;
-        bass.decay = 0.5;
+        bass.decay = 0.4;
         bass.sustain = 0.5;
         bass.release = 0.4;
         b.Add(bass, true);
-        // Arpeggio in eighths.
-        const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-        for (int i = 0; i < 8; ++i) {
-            Voice a = Tone(Note(c.tones[pattern[i]] + (i >= 4 ? 12 : 0)), t0 + i * beat / 2, 0.05, 0.09, kBell);
-            a.decay = 0.2;
-            a.sustain = 0.3;
-            a.release = 0.5;
-            b.Add(a, true);
-        }
+        for (int k = 1; k < 3; ++k)
+            for (int n : c.tones) {
+                Voice a = Tone(Note(n), t0 + k * beat, 0.05, 0.05, kBell);
+                a.decay = 0.25;
+                a.sustain = 0.3;
+                a.release = 0.4;
+                b.Add(a, true);
+            }
     }
-    // Melody: one note per beat or held, scale degrees of F major (F G A Bb C D E).
+    // Melody in F major; pairs of (scale index, beats), -1 a rest; 24 beats in all.
     const int scale[] = {65, 67, 69, 70, 72, 74, 76, 77, 79, 81};
-    // Pairs of (scale index, beats); -1 is a rest. 32 beats in all.
-    const int melody[][2] = {{4, 2}, {2, 1}, {4, 1}, {5, 3}, {4, 1}, {2, 2}, {1, 1}, {2, 1}, {0, 4},
-                             {3, 2}, {4, 1}, {5, 1}, {7, 3}, {5, 1}, {4, 2}, {2, 1}, {1, 1}, {-1, 4}};
+    const int melody[][2] = {{4, 2}, {5, 1}, {4, 3}, {2, 2}, {3, 1}, {5, 3}, {3, 2}, {4, 1},
+                             {7, 2}, {6, 1}, {5, 2}, {4, 1}, {2, 2}, {1, 1}, {-1, 3}};
     double t = 0;
     for (const auto& m : melody) {
         if (m[0] >= 0) {
             Voice v = Tone(Note(scale[m[0]]), t, m[1] * beat * 0.85, 0.16, kSoft);
-            v.attack = 0.03;
+            v.attack = 0.04;
             v.decay = 0.2;
             v.sustain = 0.6;
-            v.release = 0.3;
+            v.release = 0.35;
             v.vibrato = 0.12;
             b.Add(v, true);
         }
@@ -227,10 +225,10 @@ Buffer HomeMusic() {
     return b;
 }
 
-// Lively battle tune: 128 bpm, 12 bars (22.5 s): C - G - Am - F, kick and hats, bouncy bass and a
-// bright lead.
+// Lively battle tune: 144 bpm, 12 bars of 4/4 (20 s): C - G - Am - F, kick and hats, bouncy bass
+// and a bright lead.
 Buffer BattleMusic() {
-    const double beat = 60.0 / 128, bar = beat * 4;
+    const double beat = 60.0 / 144, bar = beat * 4;
     const int bars = 12;
     Buffer b(bar * bars);
     const Chord chords[4] = {{36, {60, 64, 67}}, {43, {59, 62, 67}}, {45, {60, 64, 69}}, {41, {60, 65, 69}}};
