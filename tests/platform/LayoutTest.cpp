@@ -1,0 +1,184 @@
+#include "PlatformFixture.h"
+#include "platform/engine/ContentError.h"
+#include "platform/engine/LayoutGroup.h"
+#include "platform/engine/Layouts.h"
+#include "platform/engine/ScrollView.h"
+#include "platform/engine/Text.h"
+
+using namespace eng;
+using platformtest::PlatformTest;
+using nlohmann::json;
+
+namespace {
+
+std::vector<std::string>* g_order = nullptr;
+
+// A layout-bound class as game code writes them: fields bound by name in Awake, handlers
+// registered in the constructor, props read in Configure.
+class TestPanel : public Node, public Configurable {
+public:
+    explicit TestPanel(std::string name) : Node(std::move(name)) {
+        RegisterHandler("TestPanel.OnOk", [this](int arg) { lastArg = arg; ++clicks; });
+    }
+    void Configure(const json& j) override {
+        configuredWithChildren = ChildCount() > 0;
+        if (g_order) g_order->push_back("Configure");
+        (void)j;
+    }
+    void Awake() override {
+        if (g_order) g_order->push_back("Awake");
+        _okBtn = Require<Button>("okBtn", "layouts/TestPanel");
+        _titleText = Require<Text>("titleText", "layouts/TestPanel");
+    }
+    void OnEnable() override {
+        if (g_order) g_order->push_back("OnEnable");
+    }
+    Button* _okBtn = nullptr;
+    Text* _titleText = nullptr;
+    int clicks = 0, lastArg = -1;
+    bool configuredWithChildren = false;
+};
+
+// A button that remembers the props its layout gave it.
+class PropsButton : public Button, public Configurable {
+public:
+    using Button::Button;
+    void Configure(const json& j) override { sound = j.value("props", json::object()).value("sound", ""); }
+    std::string sound;
+};
+
+class LayoutTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        PlatformTest::SetUp();
+        Layouts::Register<TestPanel>("TestPanel");
+    }
+};
+
+}  // namespace
+
+TEST_F(LayoutTest, InstantiatesFieldsHandlersStylesAndTemplates) {
+    std::vector<std::string> order;
+    g_order = &order;
+    auto* panel = Layouts::InstantiateAs<TestPanel>("layouts/TestPanel", Scene());
+    g_order = nullptr;
+    EXPECT_EQ((std::vector<std::string>{"Configure", "Awake", "OnEnable"}), order);
+    EXPECT_TRUE(panel->configuredWithChildren);
+    ASSERT_NE(panel->_okBtn, nullptr);
+    EXPECT_EQ(panel->_titleText->GetText(), "Hello");
+    EXPECT_EQ(panel->_titleText->FontSize(), 72);   // "$title" from the style sheet
+    auto* mask = panel->FindAs<Image>("mask");
+    EXPECT_NEAR(mask->GetColor().a, 0xb8 / 255.f, 1e-3);
+    EXPECT_EQ(mask->RectSize(), (Vec2{1080, 1920}));
+
+    // The template's root took the name, arg and size written at the use site.
+    auto* other = panel->FindAs<Button>("otherBtn");
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->Arg(), 8);
+    EXPECT_EQ(other->RectSize(), (Vec2{300, 140}));
+    EXPECT_EQ(other->HandlerName(), "TestPanel.OnOk");
+    EXPECT_NE(other->Find("label"), nullptr);
+
+    // Buttons fire the registered handler through real input, with their arg.
+    E().Step();   // lays out the row
+    Vec3 w = other->WorldPosition();
+    Vec2 c = D().WorldToCanvas({w.x, w.y});
+    D().PointerDown(Root(), c);
+    D().PointerUp(Root(), c);
+    EXPECT_EQ(panel->clicks, 1);
+    EXPECT_EQ(panel->lastArg, 8);
+    // The fitted row holds both buttons side by side.
+    auto* row = panel->FindAs<LayoutGroup>("row");
+    EXPECT_FLOAT_EQ(row->RectSize().x, 10 + 240 + 20 + 300 + 10);
+}
+
+TEST_F(LayoutTest, ConfigureSeesMergedTemplateProps) {
+    Layouts::Register<PropsButton>("Button");   // game types may replace engine ones
+    json j = {{"type", "Node"}, {"children", {{{"template", "layouts/OkButton"}, {"name", "b"}, {"handler", ""}}}}};
+    Node* root = Layouts::InstantiateJson(j, "inline.json", Scene());
+    Layouts::Register<Button>("Button");
+    auto* b = root->FindAs<PropsButton>("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->sound, "click");
+    EXPECT_EQ(b->HandlerName(), "");
+}
+
+TEST_F(LayoutTest, ScrollViewChildrenBecomeItsContent) {
+    json j = {{"type", "ScrollView"}, {"name", "list"}, {"axis", "horizontal"},
+              {"children", {{{"type", "Node"}, {"name", "items"}}}}};
+    auto* view = dynamic_cast<ScrollView*>(Layouts::InstantiateJson(j, "inline.json", Scene()));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Axis(), ScrollAxis::Horizontal);
+    EXPECT_EQ(view->Find("items")->Parent(), &view->Content());
+}
+
+TEST_F(LayoutTest, BadLayoutsAreRefusedNamingTheirFile) {
+    struct Case {
+        const char* what;
+        json layout;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown type", {{"type", "NoSuchWidget"}}, "unknown node type 'NoSuchWidget'"},
+        {"unknown sprite", {{"type", "Image"}, {"sprite", "UI/not_there"}}, "unknown sprite 'UI/not_there'"},
+        {"unresolved handler",
+         {{"type", "Node"}, {"children", {{{"type", "Button"}, {"name", "x"}, {"handler", "Nobody.OnClick"}}}}},
+         "Nobody.OnClick"},
+        {"unknown style", {{"type", "Text"}, {"color", "$nope"}}, "'$nope'"},
+        {"bad colour", {{"type", "Image"}, {"color", "#12345"}}, "bad colour"},
+        {"missing template", {{"template", "layouts/Missing"}}, "layouts/Missing"},
+        {"children not a list", {{"type", "Node"}, {"children", 3}}, "children"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int before = Scene().ChildCount();
+        try {
+            Layouts::InstantiateJson(c.layout, "Popups/Broken.json", Scene());
+            ADD_FAILURE() << "accepted";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.File(), "Popups/Broken.json");
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Scene().ChildCount(), before);   // nothing half-built is left behind
+    }
+    // A missing layout file names itself.
+    try {
+        Layouts::Instantiate("Popups/NoSuchPopup", Scene());
+        ADD_FAILURE();
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.File(), "Popups/NoSuchPopup.json");
+    }
+}
+
+TEST_F(LayoutTest, LayoutGroupsPlaceChildrenAndFitThemselves) {
+    auto* grid = Add<LayoutGroup>("grid");
+    grid->SetKind(LayoutKind::Grid);
+    grid->SetPivot({0.5f, 1});
+    grid->SetSize({700, 100});
+    grid->SetCellSize({200, 100});
+    grid->SetSpacing({10, 20});
+    grid->SetColumns(3);
+    grid->SetFitContent(true);
+    for (int i = 0; i < 7; ++i) Add<Node>("c" + std::to_string(i), grid);
+    Node* hiddenOne = grid->Child(6);
+    hiddenOne->SetActive(false);   // inactive children take no cell
+    grid->Rebuild();
+    EXPECT_FLOAT_EQ(grid->RectSize().y, 2 * 100 + 20);
+    // 3 columns of 200 with 10 between are 620 wide, centred in 700: first cell centre at -210.
+    EXPECT_NEAR(grid->Child(0)->LocalPosition().x, -210, 1e-3);
+    EXPECT_NEAR(grid->Child(0)->LocalPosition().y, -50, 1e-3);
+    EXPECT_NEAR(grid->Child(5)->LocalPosition().x, 210, 1e-3);
+    EXPECT_NEAR(grid->Child(5)->LocalPosition().y, -170, 1e-3);
+
+    auto* col = Add<LayoutGroup>("col");
+    col->SetPadding({0, 0, 10, 30});
+    col->SetSpacing({0, 5});
+    col->SetFitContent(true);
+    Add<Node>("a", col)->SetSize({100, 50});
+    Add<Node>("b", col)->SetSize({100, 70});
+    col->Rebuild();
+    EXPECT_FLOAT_EQ(col->RectSize().y, 10 + 50 + 5 + 70 + 30);
+    float top = col->RectSize().y / 2;
+    EXPECT_NEAR(col->Child(0)->LocalPosition().y, top - 10 - 25, 1e-3);
+    EXPECT_NEAR(col->Child(1)->LocalPosition().y, top - 10 - 50 - 5 - 35, 1e-3);
+}

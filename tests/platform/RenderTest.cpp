@@ -1,0 +1,189 @@
+#include <cmath>
+
+#include "PlatformFixture.h"
+#include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Text.h"
+#include "platform/engine/TextLayout.h"
+
+using namespace eng;
+using platformtest::PlatformTest;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb At(const RgbImage& img, int x, int y) {
+    const uint8_t* p = img.pixels.data() + (static_cast<size_t>(y) * img.width + x) * 3;
+    return {p[0], p[1], p[2]};
+}
+
+// Pixels that differ clearly from the white background.
+int InkPixels(const RgbImage& img) {
+    int n = 0;
+    for (size_t i = 0; i + 2 < img.pixels.size(); i += 3)
+        if (img.pixels[i] < 200 || img.pixels[i + 1] < 200 || img.pixels[i + 2] < 200) ++n;
+    return n;
+}
+
+}  // namespace
+
+using RenderTest = PlatformTest;
+
+TEST_F(RenderTest, OffscreenRenderReadsBackAsRgbPngOfTheCanvasSize) {
+    auto* red = Add<Image>("red");
+    red->SetSprite(E().resources().LoadSprite("Test/red"));
+    red->SetSize({540, 960});
+    red->SetAnchoredPosition({-270, 480});   // the top-left quarter of the canvas
+
+    RgbImage img = E().Capture(1080, 1920, {});
+    ASSERT_EQ(img.width, 1080);
+    ASSERT_EQ(img.height, 1920);
+    ASSERT_EQ(img.pixels.size(), 1080u * 1920u * 3u);
+    Rgb tl = At(img, 100, 100), br = At(img, 900, 1800);
+    EXPECT_GT(tl.r, 240);
+    EXPECT_LT(tl.g, 15);
+    EXPECT_GT(br.g, 240);   // background
+
+    std::string file = dir_ + "/capture.png";
+    ASSERT_TRUE(img.SavePng(file));
+    RgbImage back;
+    ASSERT_TRUE(RgbImage::LoadPng(file, back));
+    EXPECT_EQ(back.width, 1080);
+    EXPECT_EQ(back.height, 1920);
+    EXPECT_EQ(back.pixels, img.pixels);
+    // The stored file is 8-bit RGB without alpha (PNG colour type 2).
+    std::vector<uint8_t> bytes = img.EncodePng();
+    ASSERT_GT(bytes.size(), 26u);
+    EXPECT_EQ(bytes[24], 8);
+    EXPECT_EQ(bytes[25], 2);
+
+    // Hidden nodes are left out of a capture; the screenshot is at window size.
+    RgbImage without = E().Capture(1080, 1920, {red});
+    EXPECT_GT(At(without, 100, 100).g, 240);
+    RgbImage shot = E().Screenshot();
+    EXPECT_EQ(shot.width, 540);
+    EXPECT_EQ(shot.height, 960);
+    EXPECT_GT(At(shot, 50, 50).r, 240);
+    EXPECT_LT(At(shot, 50, 50).g, 15);
+}
+
+TEST_F(RenderTest, TintFillRotationAndGroupAlphaShowInPixels) {
+    auto* bar = Add<Image>("bar");
+    bar->SetSprite(E().resources().LoadSprite("Test/red"));
+    bar->SetColor({0, 1, 1, 1});   // red tinted by cyan: black
+    bar->SetSize({1000, 200});
+    bar->SetFill(FillMode::Horizontal, 0.25f);
+    RgbImage img = E().Capture(1080, 1920, {});
+    // Filled: canvas x 40..290; the rest of the bar stays background.
+    EXPECT_LT(At(img, 100, 960).r, 20);
+    EXPECT_GT(At(img, 700, 960).r, 240);
+
+    auto* group = Add<CanvasGroup>("group");
+    auto* square = Add<Image>("square", group);
+    square->SetSize({200, 200});
+    square->SetAnchoredPosition({0, 600});
+    square->SetColor({0, 0, 0, 1});
+    square->SetRotation(45);
+    group->SetAlpha(0.5f);
+    img = E().Capture(1080, 1920, {});
+    Rgb mid = At(img, 540, 360);
+    EXPECT_NEAR(mid.r, 128, 6);   // half black over white
+    // Rotated by 45 degrees, the square reaches 141 units out along the axes.
+    EXPECT_LT(At(img, 540 + 125, 360).r, 200);
+    EXPECT_GT(At(img, 540 + 90, 360 - 90).r, 240);   // its corner region is now empty
+}
+
+// One line of each language of the game.
+const char* const kFiveLanguages[] = {
+    "Dress up and shine",               // English
+    "Thay \xc4\x91\xe1\xbb\x93 v\xc3\xa0 t\xe1\xbb\x8f" "a s\xc3\xa1ng",   // Vietnamese: Thay đồ và tỏa sáng
+    "\xe6\x8d\xa2\xe8\xa3\x85\xe9\x97\xaa\xe8\x80\x80",               // Chinese: 换装闪耀
+    "\xd0\x9f\xd0\xb5\xd1\x80\xd0\xb5\xd0\xbe\xd0\xb4\xd0\xb5\xd0\xb2\xd0\xb0\xd0\xb9\xd1\x81\xd1\x8f",   // Russian: Переодевайся
+    "\xe0\xa4\xb8\xe0\xa4\x9c\xe0\xa5\x87\xe0\xa4\x82 \xe0\xa4\x94\xe0\xa4\xb0 \xe0\xa4\x9a\xe0\xa4\xae\xe0\xa4\x95\xe0\xa5\x87\xe0\xa4\x82",   // Hindi: सजें और चमकें
+};
+
+TEST_F(RenderTest, TextOfEachLanguageIsMeasuredAndDrawn) {
+    for (const char* line : kFiveLanguages) {
+        SCOPED_TRACE(line);
+        auto* t = Add<Text>("t");
+        t->SetSize({1000, 200});
+        t->SetText(line);
+        t->SetFontSize(60);
+        t->SetWrap(false);
+        Vec2 pref = t->PreferredSize();
+        EXPECT_GT(pref.x, 150);
+        EXPECT_GT(pref.y, 50);
+        RgbImage img = E().Capture(1080, 1920, {});
+        EXPECT_GT(InkPixels(img), 800);
+        t->DestroyImmediate();
+    }
+}
+
+TEST_F(RenderTest, FacesFollowTheScriptOfEachRun) {
+    using textlayout::Face;
+    auto lay = textlayout::Shape("Hindi \xe0\xa4\xb9\xe0\xa4\xbf\xe0\xa4\xa8\xe0\xa5\x8d\xe0\xa4\xa6\xe0\xa5\x80 \xe4\xb8\xad\xe6\x96\x87", 40, false, 0);
+    ASSERT_EQ(lay.lines.size(), 1u);
+    std::vector<Face> faces;
+    for (auto& r : lay.lines[0].runs) faces.push_back(r.face);
+    ASSERT_GE(faces.size(), 3u);
+    EXPECT_EQ(faces.front(), Face::Latin);
+    EXPECT_EQ(faces[1], Face::Devanagari);
+    EXPECT_EQ(faces.back(), Face::Cjk);
+}
+
+TEST_F(RenderTest, ShapedDevanagariClusterIsNarrowerThanItsLettersOneByOne) {
+    ASSERT_TRUE(textlayout::ShapingAvailable()) << "SDL_ttf without HarfBuzz";
+    using textlayout::Face;
+    // क्षि: ka + virama + ssa + vowel sign i, which shapes into one conjunct with its matra.
+    const std::string letters[] = {"\xe0\xa4\x95", "\xe0\xa5\x8d", "\xe0\xa4\xb7", "\xe0\xa4\xbf"};
+    int apart = 0;
+    std::string cluster;
+    for (const auto& l : letters) {
+        apart += textlayout::MeasureRun(l, Face::Devanagari, 64, false);
+        cluster += l;
+    }
+    int shaped = textlayout::MeasureRun(cluster, Face::Devanagari, 64, false);
+    EXPECT_GT(shaped, 0);
+    EXPECT_LT(shaped, apart);
+}
+
+TEST_F(RenderTest, LongTextWrapsInsideItsRect) {
+    auto* t = Add<Text>("t");
+    t->SetSize({400, 600});
+    t->SetFontSize(40);
+    t->SetText("A long line of text that has to wrap over several lines to fit");
+    Vec2 wrapped = t->PreferredSize();
+    EXPECT_LE(wrapped.x, 400);
+    EXPECT_GT(wrapped.y, 2.5f * 40);
+    t->SetWrap(false);
+    Vec2 single = t->PreferredSize();
+    EXPECT_GT(single.x, 400);
+    EXPECT_LT(single.y, 2 * 40 * 1.5f);
+    // Chinese wraps between characters, with no spaces at all.
+    t->SetWrap(true);
+    t->SetText("\xe6\x8d\xa2\xe8\xa3\x85\xe9\x97\xaa\xe8\x80\x80\xe6\x8d\xa2\xe8\xa3\x85\xe9\x97\xaa\xe8\x80\x80\xe6\x8d\xa2\xe8\xa3\x85\xe9\x97\xaa\xe8\x80\x80\xe6\x8d\xa2\xe8\xa3\x85");
+    EXPECT_LE(t->PreferredSize().x, 400);
+    EXPECT_GT(t->PreferredSize().y, 80);
+}
+
+TEST_F(RenderTest, ShrinkToFitKeepsALongLabelInsideItsRect) {
+    auto* t = Add<Text>("t");
+    t->SetSize({300, 80});
+    t->SetAnchoredPosition({0, 0});
+    t->SetFontSize(80);
+    t->SetWrap(false);
+    t->SetColor({0, 0, 0, 1});
+    t->SetText("Supercalifragilistic");
+    t->SetShrinkToFit(true);
+    RgbImage img = E().Capture(1080, 1920, {});
+    // No ink left or right of the rect (canvas x 390..690).
+    int outside = 0;
+    for (int y = 900; y < 1020; ++y)
+        for (int x : {350, 370, 710, 730})
+            if (At(img, x, y).r < 200) ++outside;
+    EXPECT_EQ(outside, 0);
+    EXPECT_GT(InkPixels(img), 300);
+}
