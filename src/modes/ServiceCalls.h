@@ -1,12 +1,12 @@
 // TEMPORARY bridge to the ad, attribution and analytics services for the battle and wardrobe code:
-// forwards to AdsManager / FirebaseManager / FirebaseData once their headers are in the tree, and
+// forwards to AdsManager / FirebaseManager / FirebaseData once they are built in the tree, and
 // until then behaves as "no ad available" (interstitial callback at once, rewarded fails).
 #pragma once
 #include <functional>
 #include <string>
 
-#if __has_include("services/AdsManager.h") && __has_include("services/FirebaseManager.h") && \
-    __has_include("services/FirebaseData.h")
+#if __has_include("services/AdsManager.cpp") && __has_include("services/FirebaseManager.cpp") && \
+    __has_include("services/FirebaseData.cpp")
 #include "services/AdsManager.h"
 #include "services/FirebaseData.h"
 #include "services/FirebaseManager.h"
