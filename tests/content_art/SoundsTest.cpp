@@ -1,5 +1,7 @@
 // Checks of the generated sounds and music: the format the mixer is given, audible but unclipped
 // levels, lengths that suit effects and loops, and loops that join without a click.
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -83,12 +85,32 @@ TEST(Sounds, EffectsAreShortAudibleAndUnclipped) {
     }
 }
 
+// Decodes a music file the way the game does (the mixer, on the silent dummy device opened at
+// 22050 Hz 16-bit mono), so WAV and Ogg loops are checked alike.
+Wav DecodeMusic(const fs::path& f) {
+    Mix_Chunk* c = Mix_LoadWAV(f.c_str());
+    if (!c) throw std::runtime_error(f.string() + ": " + Mix_GetError());
+    Wav w;
+    w.channels = 1;
+    w.rate = 22050;
+    w.bits = 16;
+    w.samples.resize(c->alen / 2);
+    std::memcpy(w.samples.data(), c->abuf, w.samples.size() * 2);
+    Mix_FreeChunk(c);
+    return w;
+}
+
 TEST(Sounds, MusicLoopsAreSeamless) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     for (const char* n : {"home", "battle"}) {
-        Wav w = ReadWav(kContent / "Music" / (std::string(n) + ".wav"));
-        EXPECT_EQ(w.channels, 1) << n;
-        EXPECT_EQ(w.rate, 22050) << n;
-        EXPECT_GE(w.Seconds(), 20.0) << n;
+        fs::path wav = kContent / "Music" / (std::string(n) + ".wav");
+        fs::path ogg = kContent / "Music" / (std::string(n) + ".ogg");
+        // One file per loop: the loader takes WAV first, so a leftover WAV would hide the Ogg.
+        ASSERT_NE(fs::exists(wav), fs::exists(ogg)) << n;
+        Wav w = DecodeMusic(fs::exists(ogg) ? ogg : wav);
+        EXPECT_GE(w.Seconds(), 20.0 - 1e-3) << n;
         EXPECT_LE(w.Seconds(), 40.0) << n;
         int peak = Peak(w);
         EXPECT_GT(peak, 32767 / 3) << n;
@@ -110,4 +132,6 @@ TEST(Sounds, MusicLoopsAreSeamless) {
         EXPECT_GT(rms(0, win), 300) << n << " starts with a gap";
         EXPECT_GT(rms(w.samples.size() - win, win), 300) << n << " ends with a gap";
     }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,10 +1,12 @@
-// The nine sound effects (SOUND_INDEX order) and the two music loops, synthesized. Loops are a
-// whole number of bars long and every note that rings past the end folds back to the start, so
-// they repeat without a seam.
+// The nine sound effects (SOUND_INDEX order, 16-bit mono WAV) and the two music loops,
+// synthesized. Loops are a whole number of bars long and every note that rings past the end folds
+// back to the start, so they repeat without a seam.
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <vector>
 
+#include "AudioGenProcess.h"
 #include "AudioGenSynth.h"
 #include "Generators.h"
 
@@ -300,6 +302,25 @@ Buffer BattleMusic() {
     return b;
 }
 
+// Music is Ogg Vorbis when the audio tool can encode it (a twentieth of the size; sox's
+// repeatable mode keeps the bytes the same every run), else plain WAV. Only one of the two is
+// left, since the loader prefers WAV.
+void WriteMusic(const std::filesystem::path& dir, const std::string& name, const Buffer& b) {
+    namespace fs = std::filesystem;
+    fs::path wav = dir / (name + ".wav"), ogg = dir / (name + ".ogg"), tmp = dir / ("." + name + ".wav");
+    WriteWav(tmp.string(), b.Samples());
+    std::error_code ec;
+    fs::remove(ogg, ec);
+    if (RunProgram({"sox", "-R", tmp.string(), "-C", "3", ogg.string()}, true) == 0 && fs::exists(ogg)) {
+        fs::remove(tmp, ec);
+        fs::remove(wav, ec);
+        return;
+    }
+    fs::remove(ogg, ec);
+    fs::rename(tmp, wav);
+    std::cerr << "contentgen: sox cannot encode Ogg Vorbis here; Music/" << name << " stays WAV\n";
+}
+
 }  // namespace
 
 }  // namespace audio
@@ -320,8 +341,8 @@ void GenerateAudio(const std::string& out) {
         b.Normalize(0.8);
         WriteWav((fs::path(out) / "Sounds" / (std::string(name) + ".wav")).string(), b.Samples());
     }
-    WriteWav((fs::path(out) / "Music" / "home.wav").string(), HomeMusic().Samples());
-    WriteWav((fs::path(out) / "Music" / "battle.wav").string(), BattleMusic().Samples());
+    WriteMusic(fs::path(out) / "Music", "home", HomeMusic());
+    WriteMusic(fs::path(out) / "Music", "battle", BattleMusic());
 }
 
 }  // namespace contentgen

@@ -3,11 +3,6 @@
 // their whole scripts (players type names), the CJK face only the characters the game's texts use
 // plus ASCII, since the whole face is many megabytes. The installed fonts are looked up at run
 // time.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,10 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "AudioGenProcess.h"
 #include "FontsText.h"
 #include "Generators.h"
-
-extern char** environ;
 
 namespace contentgen {
 
@@ -75,30 +69,11 @@ Face FindFace(const std::vector<std::string>& faces, const std::string& family,
                              ") is not installed; install fonts-noto-core and fonts-noto-cjk");
 }
 
-// Runs a program with its arguments (no shell); returns its exit status, or -1 when it cannot
-// start. Its output is dropped; quiet drops its error output too (for probes).
-int Run(const std::vector<std::string>& args, bool quiet = false) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) < 0) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // The subsetter: the pyftsubset command, or the font tools' module under a Python that has it.
 std::vector<std::string> FindSubsetter() {
-    if (Run({"pyftsubset", "--help"}, true) == 0) return {"pyftsubset"};
+    if (RunProgram({"pyftsubset", "--help"}, true) == 0) return {"pyftsubset"};
     for (const char* py : {"python3", "/usr/bin/python3"})
-        if (Run({py, "-c", "import fontTools.subset"}, true) == 0) return {py, "-m", "fontTools.subset"};
+        if (RunProgram({py, "-c", "import fontTools.subset"}, true) == 0) return {py, "-m", "fontTools.subset"};
     throw std::runtime_error(
         "pyftsubset is missing: install python3-fonttools (it cuts the CJK font down to the "
         "characters of the game's texts)");
@@ -120,7 +95,7 @@ void Subset(const std::vector<std::string>& subsetter, const Face& f, const std:
          {f.file, "--font-number=" + std::to_string(f.index), what, "--output-file=" + target.string(),
           std::string("--layout-features=*"), std::string("--no-hinting"), std::string("--desubroutinize")})
         cmd.push_back(a);
-    int rc = Run(cmd);
+    int rc = RunProgram(cmd);
     if (rc != 0)
         throw std::runtime_error("subsetting " + f.file + " into " + target.filename().string() +
                                  " failed (exit " + std::to_string(rc) + ")");
