@@ -29,18 +29,18 @@ namespace {
 // The player data store comes first, so its migration runs before anyone reads it.
 void EnsurePersistentManagers(eng::Engine& engine) {
     UserData::Instance();
+#ifdef FW_HAS_LANGUAGE_EVENT
+    LanguageEvent::Instance();
+#endif
+#ifdef FW_HAS_LOCALIZATION
+    Localization::Instance();
+#endif
     EventManager::Instance();
     SFXManager::Instance();
     if (!GameManager::FindInstance()) {
         eng::Layouts::Instantiate(GameManager::LAYOUT, engine.PersistentRoot());
     }
     DataCenter::Instance();
-#ifdef FW_HAS_LOCALIZATION
-    Localization::Instance();
-#endif
-#ifdef FW_HAS_LANGUAGE_EVENT
-    LanguageEvent::Instance();
-#endif
 }
 
 }  // namespace
