@@ -23,7 +23,7 @@ struct FontSource {
 };
 
 // Content fonts first; the system's Noto files keep text readable before the generator has run.
-FontSource Locate(Face face, bool bold) {
+FontSource Locate(Face face, bool bold, bool system = false) {
     const char* res = nullptr;
     const char* ext = ".ttf";
     const char* sys = nullptr;
@@ -44,7 +44,7 @@ FontSource Locate(Face face, bool bold) {
             sysIndex = 2;   // the simplified Chinese face of the collection
             break;
     }
-    if (Engine::HasCurrent()) {
+    if (Engine::HasCurrent() && !system) {
         std::string f = Engine::Current().resources().Locate(res, ext);
         if (!f.empty()) return {f, 0};
     }
@@ -53,6 +53,7 @@ FontSource Locate(Face face, bool bold) {
         std::error_code ec;
         if (std::filesystem::exists(f, ec)) return {f, sysIndex};
     }
+    if (system) return {};
     throw ContentError(std::string(res) + ext, "font file is missing");
 }
 
@@ -87,14 +88,16 @@ bool EnsureTtf() {
     return true;
 }
 
-TTF_Font* Font(Face face, bool bold, int px, int outline = 0) {
+TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = false) {
     if (!EnsureTtf()) return nullptr;
-    static std::map<std::pair<int, bool>, FontSource> sources;
-    auto sk = std::make_pair(static_cast<int>(face), bold);
+    static std::map<std::tuple<int, bool, bool>, FontSource> sources;
+    auto sk = std::make_tuple(static_cast<int>(face), bold, system);
     auto sit = sources.find(sk);
-    // Look again while the engine's content may change (tests make several engines).
-    if (sit == sources.end() || !std::filesystem::exists(sit->second.file)) sit = sources.insert_or_assign(sk, Locate(face, bold)).first;
+    // Look again when the file went away (tests make several engines over different content).
+    if (sit == sources.end() || (!sit->second.file.empty() && !std::filesystem::exists(sit->second.file)))
+        sit = sources.insert_or_assign(sk, Locate(face, bold, system)).first;
     const FontSource& src = sit->second;
+    if (src.file.empty()) return nullptr;
     px = std::clamp(px, 1, 1024);
     FontKey key{src.file, src.index, px, outline, bold};
     auto& fonts = Fonts();
@@ -133,8 +136,8 @@ struct Token {
     bool newlineBefore = false;
 };
 
-int RunWidth(const std::string& text, Face face, int px, bool bold) {
-    TTF_Font* f = Font(face, bold, px);
+int RunWidth(const std::string& text, Face face, int px, bool bold, bool system = false) {
+    TTF_Font* f = Font(face, bold, px, 0, system);
     if (!f || text.empty()) return 0;
     TTF_SetFontScriptName(f, ScriptTag(face, text));
     int w = 0, h = 0;
@@ -142,9 +145,28 @@ int RunWidth(const std::string& text, Face face, int px, bool bold) {
     return w;
 }
 
-bool Provides(Face face, bool bold, int px, char32_t cp) {
-    TTF_Font* f = Font(face, bold, px);
+// A font is a face and whether it is the system's copy: ids 0..5.
+int FontIdOf(Face face, bool system) { return static_cast<int>(face) * 2 + (system ? 1 : 0); }
+Face FaceOfId(int id) { return static_cast<Face>(id / 2); }
+bool SystemOfId(int id) { return id % 2 == 1; }
+
+bool Provides(int id, bool bold, int px, char32_t cp) {
+    TTF_Font* f = Font(FaceOfId(id), bold, px, 0, SystemOfId(id));
     return f && TTF_GlyphIsProvided32(f, cp);
+}
+
+// The font for a code point that asks for `face`: its content font, else the system's copy of the
+// face, else whichever other face has the glyph (symbols such as arrows), else the content font.
+int PickFont(Face face, bool bold, int px, char32_t cp) {
+    int first = FontIdOf(face, false);
+    if (Provides(first, bold, px, cp)) return first;
+    if (Provides(FontIdOf(face, true), bold, px, cp)) return FontIdOf(face, true);
+    for (Face other : {Face::Latin, Face::Cjk, Face::Devanagari}) {
+        if (other == face) continue;
+        for (bool sys : {false, true})
+            if (Provides(FontIdOf(other, sys), bold, px, cp)) return FontIdOf(other, sys);
+    }
+    return first;
 }
 
 }  // namespace
@@ -182,23 +204,26 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
     std::vector<Token> tokens;
     bool pendingSpace = false, pendingNewline = false;
     Token cur;
-    int curFace = -1;
-    bool usedFace[3] = {true, false, false};
+    int curFont = -1;
+    bool usedFont[6] = {true, false, false, false, false, false};
     auto flush = [&]() {
         if (cur.runs.empty()) return;
         tokens.push_back(std::move(cur));
         cur = Token{};
-        curFace = -1;
+        curFont = -1;
     };
-    auto append = [&](const std::string& bytes, Face face) {
+    auto append = [&](const std::string& bytes, int font) {
+        Face face = FaceOfId(font);
+        bool sys = SystemOfId(font);
         if (cur.runs.empty()) {
             cur.spaceBefore = pendingSpace;
             cur.newlineBefore = pendingNewline;
             pendingSpace = pendingNewline = false;
         }
-        if (cur.runs.empty() || cur.runs.back().face != face) cur.runs.push_back(Run{"", face, 0, 0});
+        if (cur.runs.empty() || cur.runs.back().face != face || cur.runs.back().fallback != sys)
+            cur.runs.push_back(Run{"", face, sys, 0, 0});
         cur.runs.back().text += bytes;
-        usedFace[static_cast<int>(face)] = true;
+        usedFont[font] = true;
     };
     for (size_t i = 0; i < utf8.size();) {
         size_t start = i;
@@ -207,7 +232,7 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
         if (cp == '\r') continue;
         if (cp == '\n') {
             flush();
-            if (pendingNewline || tokens.empty()) tokens.push_back(Token{{Run{"", Face::Latin, 0, 0}}, 0, false, pendingNewline});
+            if (pendingNewline || tokens.empty()) tokens.push_back(Token{{Run{"", Face::Latin, false, 0, 0}}, 0, false, pendingNewline});
             pendingNewline = true;
             pendingSpace = false;
             continue;
@@ -218,35 +243,35 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
             continue;
         }
         int face = FaceOf(cp);
-        if (face == static_cast<int>(Face::Cjk) && cp >= 0x3000 && cp <= 0x303F && !cur.runs.empty()) {
-            append(bytes, Face::Cjk);   // CJK punctuation stays with the character before it
+        bool cjkPunct = (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0xFF01 && cp <= 0xFF0F) || (cp >= 0xFF1A && cp <= 0xFF1F);
+        if (face == static_cast<int>(Face::Cjk) && cjkPunct && !cur.runs.empty()) {
+            append(bytes, PickFont(Face::Cjk, bold, px, cp));   // CJK punctuation stays with the character before it
             flush();
             continue;
         }
         if (face == static_cast<int>(Face::Cjk)) {
             flush();
-            append(bytes, Face::Cjk);
-            flush();
-            curFace = -1;
+            append(bytes, PickFont(Face::Cjk, bold, px, cp));
+            if (!cjkPunct) flush();
             continue;
         }
         if (face < 0) {
-            Face f = curFace >= 0 && Provides(static_cast<Face>(curFace), bold, px, cp) ? static_cast<Face>(curFace)
-                                                                                         : Face::Latin;
+            int f = curFont >= 0 && Provides(curFont, bold, px, cp) ? curFont : PickFont(Face::Latin, bold, px, cp);
             append(bytes, f);
         } else {
-            append(bytes, static_cast<Face>(face));
-            curFace = face;
+            int f = PickFont(static_cast<Face>(face), bold, px, cp);
+            append(bytes, f);
+            curFont = f;
         }
     }
     flush();
-    if (pendingNewline) tokens.push_back(Token{{Run{"", Face::Latin, 0, 0}}, 0, false, true});
+    if (pendingNewline) tokens.push_back(Token{{Run{"", Face::Latin, false, 0, 0}}, 0, false, true});
 
     // Metrics of the faces in use; every line shares one baseline distance.
     int ascent = 0, descent = 0;
-    for (int f = 0; f < 3; ++f) {
-        if (!usedFace[f]) continue;
-        TTF_Font* font = Font(static_cast<Face>(f), bold, px);
+    for (int f = 0; f < 6; ++f) {
+        if (!usedFont[f]) continue;
+        TTF_Font* font = Font(FaceOfId(f), bold, px, 0, SystemOfId(f));
         if (!font) continue;
         ascent = std::max(ascent, TTF_FontAscent(font));
         descent = std::max(descent, -TTF_FontDescent(font));
@@ -259,7 +284,7 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
         int x = 0;
         for (auto& r : t.runs) {
             r.x = x;
-            r.width = RunWidth(r.text, r.face, px, bold);
+            r.width = RunWidth(r.text, r.face, px, bold, r.fallback);
             x += r.width;
         }
         t.width = x;
@@ -305,13 +330,13 @@ SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align
                                                                        : (layout.width - line.width) / 2;
         int top = static_cast<int>(li) * layout.lineHeight;
         for (const Run& r : line.runs) {
-            TTF_Font* f = Font(r.face, bold, layout.px, outlinePx);
-            if (!f) continue;
+            TTF_Font* f = Font(r.face, bold, layout.px, outlinePx, r.fallback);
+            TTF_Font* plain = Font(r.face, bold, layout.px, 0, r.fallback);
+            if (!f || !plain) continue;
             TTF_SetFontScriptName(f, ScriptTag(r.face, r.text));
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, r.text.c_str(), white);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-            TTF_Font* plain = Font(r.face, bold, layout.px);
             SDL_Rect at{off + r.x, top + layout.ascent - TTF_FontAscent(plain), glyphs->w, glyphs->h};
             if (outlinePx <= 0) {
                 at.x += pad;

@@ -20,6 +20,7 @@ enum class Face { Latin, Devanagari, Cjk };
 struct Run {
     std::string text;
     Face face = Face::Latin;
+    bool fallback = false;   // drawn with the system's font of the face (a glyph the content font lacks)
     int x = 0;       // offset within its line, pixels
     int width = 0;
 };
