@@ -7,7 +7,8 @@
 namespace fw {
 
 LanguageEvent* LanguageEvent::Hub() {
-    auto* hub = FindInstance();
+    // The hub is a manager made on first use, so labels built before the managers still subscribe.
+    auto* hub = Instance();
     if (!hub) eng::Log::Error("There needs to be one active LanguageEvent in the scene.");
     return hub;
 }

@@ -1,6 +1,6 @@
-// LanguageEvent: a small named-event hub ("change_lang" is its only event). Listeners run in
-// subscription order. A listener given an owner node is skipped and dropped once the owner is
-// gone, so a destroyed label is never called.
+// LanguageEvent: a small named-event hub ("change_lang" is its only event), made on first use.
+// Listeners run in subscription order. A listener given an owner node is skipped and dropped once
+// the owner is gone, so a destroyed label is never called.
 //   LanguageEvent::StartListening("change_lang", [this] { ChangeLanguage(); }, this);
 #pragma once
 #include <cstdint>
