@@ -1,0 +1,233 @@
+// The doll composer on the real character: dress rules, doll data lists, the combined skin,
+// poses and the blink sparkle.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameSetup.h"
+#include "doll/BlinkEffect.h"
+#include "doll/DollController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Log.h"
+
+namespace {
+
+using Outfit = std::vector<std::string>;
+
+class DollTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetQuiet(true);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("fw-doll-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(dir_);
+        eng::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.dataDir = dir_.string();
+        cfg.contentRoots = {FW_CONTENT_DIR};
+        cfg.seeded = true;
+        engine_ = std::make_unique<eng::Engine>(cfg);
+        fw::RegisterDollTypes(*engine_);
+        doll_ = engine_->SceneRoot().AddChild(std::make_unique<fw::DollController>("doll"));
+        doll_->SetSize({760, 1500});
+    }
+    void TearDown() override {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    // dress, top, bottom, coat
+    Outfit Parts() const { return {doll_->_dress, doll_->_top, doll_->_bottom, doll_->_coat}; }
+    const skel::SkeletonData& Data() const { return doll_->View()->GetSkeleton().Data(); }
+    std::string ShownSprite(const char* slot) const {
+        const skel::Region* r = doll_->View()->GetSkeleton().SlotRegion(Data().FindSlot(slot));
+        return r ? r->sprite : "";
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<eng::Engine> engine_;
+    fw::DollController* doll_ = nullptr;
+};
+
+TEST_F(DollTest, DressRules) {
+    enum Start { FIRST, DRESSED, PLAIN_DRESS00 };
+    struct Case {
+        const char* what;
+        Start start;
+        std::function<void(fw::DollController&)> act;
+        Outfit want;   // dress, top, bottom, coat
+    };
+    const Case cases[] = {
+        {"dress over the first outfit", FIRST,
+         [](auto& d) { d.ChangeSkin("dress/dress05", Configs::DRESS); },
+         {"dress/dress05", "", "bottom/bottomnone", ""}},
+        {"top takes the dress off", DRESSED,
+         [](auto& d) { d.ChangeSkin("top/top04", Configs::TOP); },
+         {"dress/dress00", "top/top04", "bottom/bottom00", ""}},
+        {"bottom takes a real dress off", DRESSED,
+         [](auto& d) { d.ChangeSkin("bottom/bottom07", Configs::BOTTOM); },
+         {"", "top/top00", "bottom/bottom07", ""}},
+        {"bottom with dress00 keeps top and dress", PLAIN_DRESS00,
+         [](auto& d) { d.ChangeSkin("bottom/bottom07", Configs::BOTTOM); },
+         {"dress/dress00", "top/top02", "bottom/bottom07", ""}},
+        {"top keeps a real bottom", FIRST,
+         [](auto& d) { d.ChangeSkin("top/top03", Configs::TOP); },
+         {"dress/dress00", "top/top03", "bottom/bottom01", ""}},
+        {"coat does not touch the dress", DRESSED,
+         [](auto& d) { d.ChangeSkin("coat/coat03", Configs::COAT); },
+         {"dress/dress05", "", "bottom/bottomnone", "coat/coat03"}},
+        {"reset dress", DRESSED, [](auto& d) { d.ResetDress(); }, {"", "top/top00", "bottom/bottom00", ""}},
+        {"wear coat takes a real dress off", DRESSED, [](auto& d) { d.WearCoat(); },
+         {"", "top/top00", "bottom/bottom00", ""}},
+        {"wear coat without a dress does nothing", FIRST, [](auto& d) { d.WearCoat(); },
+         {"", "top/top01", "bottom/bottom01", ""}},
+        {"reset coat", FIRST, [](auto& d) { d.ChangeSkin("coat/coat02", Configs::COAT); d.ResetCoat(); },
+         {"", "top/top01", "bottom/bottom01", ""}},
+        {"unknown category changes nothing", FIRST,
+         [](auto& d) { d.ChangeSkin("top/top09", static_cast<Configs::ITEM_TYPE>(12)); },
+         {"", "top/top01", "bottom/bottom01", ""}},
+    };
+    for (const auto& c : cases) {
+        doll_->SetFirstSkin();
+        if (c.start == DRESSED) doll_->ChangeSkin("dress/dress05", Configs::DRESS);
+        if (c.start == PLAIN_DRESS00) {
+            doll_->ChangeSkin("top/top02", Configs::TOP);   // dress becomes dress00
+        }
+        c.act(*doll_);
+        EXPECT_EQ(Parts(), c.want) << c.what;
+    }
+}
+
+TEST_F(DollTest, SetDollDataAndGetDollData) {
+    const Outfit first = {"skin/skin00", "hair/hair00", "eyes/eyes00", "", "top/top01", "",
+                          "bottom/bottom01", "", "", "", "", ""};
+    doll_->SetFirstSkin();
+    EXPECT_EQ(doll_->GetDollData(), first);
+
+    struct Case { const char* what; Outfit in; Outfit want; };
+    const Case cases[] = {
+        {"copied as is, no dress rules",
+         {"skin/skin03", "hair/hair12", "eyes/eyes00", "dress/dress07", "top/top04", "coat/coat00",
+          "bottom/bottomnone", "socks/socks02", "", "", "accessory/accessory10", ""},
+         {"skin/skin03", "hair/hair12", "eyes/eyes00", "dress/dress07", "top/top04", "coat/coat00",
+          "bottom/bottomnone", "socks/socks02", "", "", "accessory/accessory10", ""}},
+        {"short list keeps the default for the rest",
+         {"skin/skin02", "hair/hair05"},
+         {"skin/skin02", "hair/hair05", "eyes/eyes00", "", "top/top00", "", "bottom/bottom00", "", "", "", "", ""}},
+        {"entries after the twelfth are ignored",
+         {"skin/skin01", "", "", "", "", "", "", "", "", "", "", "hand/hand03", "hand/hand09"},
+         {"skin/skin01", "", "", "", "", "", "", "", "", "", "", "hand/hand03"}},
+        {"empty list is the default outfit", {},
+         {"skin/skin00", "hair/hair00", "eyes/eyes00", "", "top/top00", "", "bottom/bottom00", "", "", "", "", ""}},
+    };
+    for (const auto& c : cases) {
+        doll_->SetFirstSkin();
+        doll_->SetDollData(c.in);
+        EXPECT_EQ(doll_->GetDollData(), c.want) << c.what;
+    }
+
+    // The same list object every call, refilled.
+    std::vector<std::string>& a = doll_->GetDollData();
+    doll_->ChangeSkin("hair/hair07", Configs::HAIR);
+    std::vector<std::string>& b = doll_->GetDollData();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(a[Configs::HAIR], "hair/hair07");
+}
+
+TEST_F(DollTest, DressAndTopTogetherBothShow) {
+    doll_->SetDollData({"skin/skin00", "hair/hair00", "eyes/eyes00", "dress/dress07", "top/top04", "", "bottom/bottom01"});
+    EXPECT_EQ(ShownSprite("dress"), "Skeleton/parts/dress/dress07_dress");
+    EXPECT_EQ(ShownSprite("top"), "Skeleton/parts/top/top04_top");
+    EXPECT_EQ(ShownSprite("bottom"), "Skeleton/parts/bottom/bottom01_bottom");
+}
+
+TEST_F(DollTest, CombinedSkinDrawsTheLaterSkinWhereTheyOverlap) {
+    // The base skin holds top00 and bottom00; the equipment replaces them, a none skin blanks.
+    doll_->SetDollData({"skin/skin04", "", "", "dress/dress05", "top/top02", "", "bottom/bottomnone"});
+    EXPECT_EQ(ShownSprite("top"), "Skeleton/parts/top/top02_top");
+    EXPECT_EQ(ShownSprite("body"), "Skeleton/parts/skin/skin04_body");
+    EXPECT_EQ(ShownSprite("bottom"), "");
+    // An empty field shows what the base skin got for that category.
+    EXPECT_EQ(ShownSprite("hairFront"), "Skeleton/parts/hair/hair00_hairFront");
+    EXPECT_EQ(ShownSprite("face"), "Skeleton/parts/skindefault_face");
+    // Where a category has no part of its own (dress05 sleeves), nothing from the base shows either.
+    int slot = Data().FindSlot("dress");
+    EXPECT_EQ(doll_->CombinedSkin()->GetAttachment(slot, "dress"),
+              Data().FindSkin("dress/dress05")->GetAttachment(slot, "dress"));
+    // The pictures follow the skin at once, with no frame in between.
+    eng::Image* img = doll_->View()->SlotImage(Data().FindSlot("top"));
+    ASSERT_NE(img->GetSprite(), nullptr);
+    EXPECT_EQ(img->GetSprite()->path, "Skeleton/parts/top/top02_top");
+    EXPECT_FALSE(doll_->View()->SlotImage(Data().FindSlot("bottom"))->ActiveSelf());
+}
+
+TEST_F(DollTest, CheckCurrentSkin) {
+    doll_->SetFirstSkin();
+    EXPECT_TRUE(doll_->CheckCurrentSkin(Configs::TOP, "top/top01"));
+    EXPECT_FALSE(doll_->CheckCurrentSkin(Configs::TOP, "top/top00"));
+    EXPECT_TRUE(doll_->CheckCurrentSkin(Configs::DRESS, ""));
+    EXPECT_FALSE(doll_->CheckCurrentSkin(12, ""));
+    EXPECT_FALSE(doll_->CheckCurrentSkin(-1, ""));
+}
+
+TEST_F(DollTest, Poses) {
+    auto& sk = doll_->View()->GetSkeleton();
+    struct Case { int pose; const char* track0; bool loop; const char* track1; };
+    const Case cases[] = {
+        {0, "home01", false, "idle"}, {1, "home02", false, "idle"},
+        {2, "shoot01", false, "shoot02"}, {3, "shoot02", false, "shoot02"},
+        {7, "idle", true, "shoot02"}, {-1, "idle", true, "shoot02"},
+    };
+    for (const auto& c : cases) {
+        sk.SetAnimation(1, "shoot02", false);   // a marker: only the home poses replace track 1
+        doll_->ChangeAnimPose(c.pose);
+        ASSERT_NE(sk.GetTrack(0), nullptr);
+        EXPECT_EQ(sk.GetTrack(0)->animation->name, c.track0) << c.pose;
+        EXPECT_EQ(sk.GetTrack(0)->loop, c.loop) << c.pose;
+        EXPECT_EQ(sk.GetTrack(1)->animation->name, c.track1) << c.pose;
+    }
+    doll_->ChangeAnimPose(2);
+    doll_->SetIdleAnim();
+    EXPECT_EQ(sk.GetTrack(0)->animation->name, "idle");
+    EXPECT_TRUE(sk.GetTrack(0)->loop);
+}
+
+TEST_F(DollTest, HomePoseShowsOverIdleOnTheSecondTrack) {
+    auto& sk = doll_->View()->GetSkeleton();
+    int arm = Data().FindBone("armR");
+    doll_->ChangeAnimPose(0);   // the wave
+    engine_->Advance(0.5);
+    EXPECT_GT(sk.BoneWorld(arm).RotationDegrees(), 60.f);
+}
+
+TEST_F(DollTest, BlinkEffectAppearsAtTheCategoryAndGoesAway) {
+    auto effects = [&] {
+        int n = 0;
+        for (const auto& c : doll_->Children()) n += dynamic_cast<fw::BlinkEffect*>(c.get()) ? 1 : 0;
+        return n;
+    };
+    doll_->ShowBlinkEffect(Configs::HEAD_ACCESSORY);
+    ASSERT_EQ(effects(), 1);
+    fw::BlinkEffect* fx = nullptr;
+    for (const auto& c : doll_->Children())
+        if (auto* b = dynamic_cast<fw::BlinkEffect*>(c.get())) fx = b;
+    eng::Vec3 want = doll_->PosNode(Configs::HEAD_ACCESSORY)->WorldPosition();
+    EXPECT_NEAR(fx->WorldPosition().x, want.x, 0.01);
+    EXPECT_NEAR(fx->WorldPosition().y, want.y, 0.01);
+    // Above the doll's middle: the head accessory sparkles on the head.
+    EXPECT_GT(fx->WorldPosition().y, doll_->WorldPosition().y + 400);
+    engine_->Advance(0.9);
+    EXPECT_EQ(effects(), 1);
+    engine_->Advance(0.2);
+    EXPECT_EQ(effects(), 0);
+
+    doll_->ShowBlinkEffect(12);
+    doll_->ShowBlinkEffect(-1);
+    EXPECT_EQ(effects(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// contact_sheets CONTENT_DIR OUT_DIR: one PNG per wardrobe category, every item worn by the doll
+// (over the first outfit) with its wardrobe picture beside it, for looking the art over.
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
+#include "platform/skeleton/SkeletonView.h"
+
+namespace {
+
+struct Cat { const char* folder; const char* stem; int count; };
+const Cat kCats[12] = {{"skin", "skin", 10}, {"hair", "hair", 38}, {"eyes", "eyes", 33},
+                       {"dress", "dress", 33}, {"top", "top", 23}, {"coat", "coat", 20},
+                       {"bottom", "bottom", 23}, {"socks", "socks", 20}, {"shoes", "shoes", 37},
+                       {"headaccessory", "ha", 25}, {"accessory", "accessory", 26}, {"hand", "hand", 24}};
+const char* kBase[] = {"skindefault", "skin/skin00", "hair/hair00", "eyes/eyes00", "top/top01", "bottom/bottom01"};
+
+std::string Two(int i) {
+    char b[16];
+    std::snprintf(b, sizeof b, "%02d", i);
+    return b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: contact_sheets CONTENT_DIR OUT_DIR [zoom]\n";
+        return 2;
+    }
+    std::string content = argv[1], out = argv[2];
+    bool zoom = argc > 3 && std::string(argv[3]) == "zoom";   // head close-ups (hair, eyes, hats)
+    std::filesystem::create_directories(out);
+    eng::Log::SetQuiet(true);
+    const int cols = 8, rows = 5;
+    const float cellW = 340, cellH = 384;
+    eng::EngineConfig cfg;
+    cfg.headless = true;
+    cfg.dataDir = (std::filesystem::temp_directory_path() / "fw-sheets").string();
+    cfg.contentRoots = {content};
+    cfg.width = static_cast<int>(cols * cellW * 0.75f);
+    cfg.height = static_cast<int>(1920 * 0.75f);
+    eng::Engine engine(cfg);
+    auto data = skel::SkeletonData::Load("Skeleton/doll");
+    eng::Vec2 canvas = engine.CanvasSize();
+    for (const auto& cat : kCats) {
+        eng::Node& root = engine.SceneRoot();
+        auto* page = root.AddChild(std::make_unique<eng::Image>("page"));
+        page->SetSize(canvas);
+        page->SetColor(eng::Color::FromHex("#fbeff5"));
+        std::vector<std::unique_ptr<skel::Skin>> skins;
+        for (int i = 0; i < cat.count; ++i) {
+            float x = -canvas.x / 2 + cellW * (i % cols + 0.5f);
+            float y = canvas.y / 2 - cellH * (i / cols + 0.5f);
+            auto* cell = page->AddChild(std::make_unique<eng::Image>("cell"));
+            cell->SetSize({cellW - 12, cellH - 12});
+            cell->SetLocalPosition({x, y, 0});
+            cell->SetColor(eng::Color::FromHex(i % 2 ? "#ffffff" : "#f6f2ff"));
+            auto skin = std::make_unique<skel::Skin>("sheet");
+            for (const char* b : kBase) skin->AddSkin(data->FindSkin(b));
+            std::string name = std::string(cat.folder) + "/" + cat.stem + Two(i);
+            if (std::string(cat.folder) == "dress" && i > 0) skin->AddSkin(data->FindSkin("bottom/bottomnone"));
+            if (const skel::Skin* s = data->FindSkin(name)) skin->AddSkin(s);
+            else std::cerr << "missing skin " << name << "\n";
+            auto* view = cell->AddChild(std::make_unique<skel::SkeletonView>("doll"));
+            view->SetData(data);
+            if (zoom) {
+                view->SetSize({560, 1080});
+                view->SetLocalPosition({-50, -300, 0});
+            } else {
+                view->SetSize({200, 370});
+                view->SetLocalPosition({-60, 0, 0});
+            }
+            view->GetSkeleton().SetSkin(skin.get());
+            view->GetSkeleton().SetSlotsToSetupPose();
+            view->Refresh();
+            skins.push_back(std::move(skin));
+            auto* pic = cell->AddChild(std::make_unique<eng::Image>("picture"));
+            pic->SetSprite(eng::Resources::Get().LoadSprite("ItemData/" + std::string(cat.folder) + "/" + cat.stem + Two(i)));
+            pic->SetSize({130, 130});
+            pic->SetLocalPosition({95, 100, 0});
+            auto* mark = cell->AddChild(std::make_unique<eng::Image>("index"));
+            mark->SetSize({18.f + 8.f * (i % 10), 10});
+            mark->SetLocalPosition({95, 20, 0});
+            mark->SetColor(eng::Color::FromHex("#c9b6e4"));
+        }
+        engine.Step();
+        std::string file = out + "/" + cat.folder + (zoom ? "_zoom" : "") + ".png";
+        if (!engine.Screenshot().SavePng(file)) {
+            std::cerr << "cannot write " << file << "\n";
+            return 1;
+        }
+        std::cout << file << "\n";
+        page->DestroyImmediate();
+    }
+    return 0;
+}
