@@ -432,7 +432,58 @@ void RecommendBg(cairo_t* cr, int w, int h, int theme) {
     cairo_restore(cr);
 }
 
-// One recommended look for a theme: a dress-form silhouette in the theme's colours.
+// The theme's headwear for a look: a bow, a chef's hat, a brimmed hat, a flower crown, a witch's
+// hat or a tiara.
+void Headwear(cairo_t* cr, int theme, double cx, double top, Rgba main) {
+    switch (theme) {
+        case 0:
+            Heart(cr, cx + 20, top + 8, 9);
+            FillOutline(cr, main, 2.5);
+            break;
+        case 1:
+            Circle(cr, cx - 10, top - 8, 11);
+            Circle(cr, cx + 10, top - 8, 11);
+            Circle(cr, cx, top - 14, 12);
+            RoundRect(cr, cx - 16, top - 6, 32, 12, 3);
+            FillOutline(cr, pal::white, 2, Hex("#e6d6dc"));
+            break;
+        case 2:
+            Ellipse(cr, cx, top + 2, 40, 8);
+            Set(cr, Darker(main, 0.1));
+            cairo_fill(cr);
+            RoundRect(cr, cx - 20, top - 18, 40, 22, 10);
+            Set(cr, main);
+            cairo_fill(cr);
+            cairo_rectangle(cr, cx - 20, top - 2, 40, 5);
+            Set(cr, Hex("#d8b26e"));
+            cairo_fill(cr);
+            break;
+        case 3:
+            for (int i = -2; i <= 2; ++i) Flower(cr, cx + i * 11, top + 4 + std::abs(i) * 2, 5, Hex(i % 2 ? "#ffffff" : "#ff9fc4"));
+            break;
+        case 4:
+            cairo_move_to(cr, cx - 34, top + 4);
+            cairo_line_to(cr, cx + 34, top + 4);
+            cairo_line_to(cr, cx + 6, top - 8);
+            cairo_line_to(cr, cx + 14, top - 44);
+            cairo_line_to(cr, cx - 14, top - 8);
+            cairo_close_path(cr);
+            Set(cr, Hex("#3a2a5c"));
+            cairo_fill(cr);
+            cairo_rectangle(cr, cx - 16, top - 6, 32, 5);
+            Set(cr, Hex("#ff8a1f"));
+            cairo_fill(cr);
+            break;
+        default:
+            Star(cr, cx, top - 4, 9, 4);
+            Star(cr, cx - 13, top + 1, 5, 2.2);
+            Star(cr, cx + 13, top + 1, 5, 2.2);
+            FillOutline(cr, pal::gold, 2);
+            break;
+    }
+}
+
+// One recommended look for a theme: a little doll in an outfit of the theme's colours.
 void RecommendLook(cairo_t* cr, int w, int h, int theme, int look) {
     const Theme& t = kThemes[theme];
     static const char* kLookColours[6][5] = {
@@ -443,42 +494,128 @@ void RecommendLook(cairo_t* cr, int w, int h, int theme, int look) {
         {"#ff8a1f", "#5b3a6e", "#2a1d40", "#a8ff6a", "#e8455f"},
         {"#ff8fd0", "#5ad0ff", "#ffd84d", "#9b7bea", "#ffffff"},
     };
+    static const char* kHair[6] = {"#6b3f2a", "#e0663e", "#2d1d1a", "#f2c46d", "#1f1420", "#b98bd9"};
+    static const char* kSkin[4] = {"#ffe3d1", "#f6c9a8", "#c98d67", "#ffd9c2"};
     RoundRect(cr, 0, 0, w, h, 24);
     FillVertical(cr, 0, h, Lighter(Hex(t.skyTop), 0.45), Lighter(Hex(t.skyBottom), 0.3));
+    cairo_save(cr);
+    RoundRect(cr, 0, 0, w, h, 24);
+    cairo_clip(cr);
+    Circle(cr, w / 2.0, h * 0.45, w * 0.42);
+    SetA(cr, pal::white, 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
     Rgba main = Hex(kLookColours[theme][look % 5]);
     Rgba second = Hex(kLookColours[theme][(look + 2) % 5]);
-    double cx = w / 2.0;
-    Ellipse(cr, cx, h * 0.92, w * 0.3, h * 0.025);
+    Rgba hair = Hex(kHair[(theme + look) % 6]);
+    Rgba skin = Hex(kSkin[(theme * 3 + look) % 4]);
+    const int kind = look % 3;   // 0 dress, 1 top and skirt, 2 top and trousers
+    double cx = w / 2.0, headY = h * 0.19, headR = w * 0.13;
+    // Ground shadow.
+    Ellipse(cr, cx, h * 0.92, w * 0.28, h * 0.022);
     SetA(cr, pal::outline, 0.2);
     cairo_fill(cr);
-    // Head and neck of the form.
-    Circle(cr, cx, h * 0.14, w * 0.1);
-    Set(cr, Hex("#ffe3d1"));
+    // Hair behind the head.
+    RoundRect(cr, cx - headR * 1.15, headY - headR * 1.05, headR * 2.3, headR * 2.6, headR);
+    Set(cr, Darker(hair, 0.08));
     cairo_fill(cr);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, cx, h * 0.14, w * 0.11, M_PI * 0.95, M_PI * 2.05);
-    Set(cr, Hex(theme == 4 ? "#2d1d1a" : theme == 5 ? "#f2c46d" : "#6b3f2a"));
-    cairo_fill(cr);
-    bool dress = look % 2 == 0;
-    if (dress) {
-        glyph::Dress(cr, cx, h * 0.5, h * 0.3, main);
-    } else {
-        glyph::Styled(cr, [&] { RoundRect(cr, cx - w * 0.2, h * 0.24, w * 0.4, h * 0.26, 16); }, main, 6, h * 0.24, h * 0.5);
-        glyph::Styled(cr, [&] {
-            cairo_move_to(cr, cx - w * 0.2, h * 0.5);
-            cairo_line_to(cr, cx + w * 0.2, h * 0.5);
-            cairo_line_to(cr, cx + w * 0.3, h * 0.76);
-            cairo_line_to(cr, cx - w * 0.3, h * 0.76);
-            cairo_close_path(cr);
-        }, second, 6, h * 0.5, h * 0.76);
-    }
-    // Shoes.
-    for (int s : {-1, 1}) {
-        Ellipse(cr, cx + s * w * 0.1, h * 0.88, w * 0.07, h * 0.025);
-        Set(cr, Darker(second, 0.2));
+    // Legs and shoes.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int sd : {-1, 1}) {
+        cairo_move_to(cr, cx + sd * w * 0.05, h * 0.6);
+        cairo_line_to(cr, cx + sd * w * 0.06, h * 0.86);
+        Set(cr, skin);
+        cairo_set_line_width(cr, w * 0.065);
+        cairo_stroke(cr);
+        Ellipse(cr, cx + sd * w * 0.075, h * 0.885, w * 0.055, h * 0.02);
+        Set(cr, Darker(second, 0.25));
         cairo_fill(cr);
     }
-    Star(cr, w * 0.82, h * 0.1, 14, 6);
+    // Arms hang at the sides.
+    for (int sd : {-1, 1}) {
+        cairo_move_to(cr, cx + sd * w * 0.13, h * 0.31);
+        cairo_line_to(cr, cx + sd * w * 0.2, h * 0.52);
+        Set(cr, skin);
+        cairo_set_line_width(cr, w * 0.055);
+        cairo_stroke(cr);
+    }
+    // Neck.
+    cairo_rectangle(cr, cx - w * 0.03, headY + headR * 0.7, w * 0.06, h * 0.06);
+    Set(cr, Darker(skin, 0.05));
+    cairo_fill(cr);
+    // The outfit.
+    double top = h * 0.28;
+    auto bodice = [&](double bottom, Rgba c) {
+        glyph::Styled(cr, [&] {
+            cairo_move_to(cr, cx - w * 0.15, top);
+            cairo_line_to(cr, cx + w * 0.15, top);
+            cairo_line_to(cr, cx + w * 0.12, bottom);
+            cairo_line_to(cr, cx - w * 0.12, bottom);
+            cairo_close_path(cr);
+        }, c, 5, top, bottom);
+    };
+    if (kind == 0) {
+        bodice(h * 0.45, main);
+        glyph::Styled(cr, [&] {
+            cairo_move_to(cr, cx - w * 0.12, h * 0.44);
+            cairo_line_to(cr, cx + w * 0.12, h * 0.44);
+            cairo_curve_to(cr, cx + w * 0.22, h * 0.56, cx + w * 0.3, h * 0.64, cx + w * 0.32, h * 0.7);
+            cairo_curve_to(cr, cx + w * 0.1, h * 0.74, cx - w * 0.1, h * 0.74, cx - w * 0.32, h * 0.7);
+            cairo_curve_to(cr, cx - w * 0.3, h * 0.64, cx - w * 0.22, h * 0.56, cx - w * 0.12, h * 0.44);
+            cairo_close_path(cr);
+        }, main, 5, h * 0.44, h * 0.74);
+        cairo_rectangle(cr, cx - w * 0.12, h * 0.43, w * 0.24, h * 0.02);
+        Set(cr, second);
+        cairo_fill(cr);
+    } else if (kind == 1) {
+        glyph::Styled(cr, [&] {
+            cairo_move_to(cr, cx - w * 0.12, h * 0.47);
+            cairo_line_to(cr, cx + w * 0.12, h * 0.47);
+            cairo_line_to(cr, cx + w * 0.24, h * 0.66);
+            cairo_line_to(cr, cx - w * 0.24, h * 0.66);
+            cairo_close_path(cr);
+        }, second, 5, h * 0.47, h * 0.66);
+        bodice(h * 0.48, main);
+    } else {
+        glyph::Styled(cr, [&] {
+            cairo_move_to(cr, cx - w * 0.12, h * 0.47);
+            cairo_line_to(cr, cx + w * 0.12, h * 0.47);
+            cairo_line_to(cr, cx + w * 0.13, h * 0.84);
+            cairo_line_to(cr, cx + w * 0.015, h * 0.84);
+            cairo_line_to(cr, cx, h * 0.56);
+            cairo_line_to(cr, cx - w * 0.015, h * 0.84);
+            cairo_line_to(cr, cx - w * 0.13, h * 0.84);
+            cairo_close_path(cr);
+        }, second, 5, h * 0.47, h * 0.84);
+        bodice(h * 0.49, main);
+    }
+    // Head: face, eyes, blush, smile, fringe.
+    Circle(cr, cx, headY, headR);
+    FillVertical(cr, headY - headR, headY + headR, Lighter(skin, 0.2), skin);
+    for (int sd : {-1, 1}) {
+        Ellipse(cr, cx + sd * headR * 0.4, headY + headR * 0.15, headR * 0.13, headR * 0.18);
+        Set(cr, Hex("#2b1830"));
+        cairo_fill(cr);
+        Circle(cr, cx + sd * headR * 0.4 - headR * 0.04, headY + headR * 0.08, headR * 0.05);
+        Set(cr, pal::white);
+        cairo_fill(cr);
+        Ellipse(cr, cx + sd * headR * 0.62, headY + headR * 0.45, headR * 0.15, headR * 0.09);
+        SetA(cr, Hex("#ff6f91"), 0.45);
+        cairo_fill(cr);
+    }
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, headY + headR * 0.45, headR * 0.18, 0.4, M_PI - 0.4);
+    Set(cr, Hex("#c2405f"));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, headY, headR * 1.05, M_PI, 2 * M_PI);
+    cairo_curve_to(cr, cx + headR, headY - headR * 0.2, cx + headR * 0.4, headY - headR * 0.5, cx, headY - headR * 0.35);
+    cairo_curve_to(cr, cx - headR * 0.4, headY - headR * 0.5, cx - headR, headY - headR * 0.2, cx - headR * 1.05, headY);
+    cairo_close_path(cr);
+    FillVertical(cr, headY - headR, headY, Lighter(hair, 0.15), hair);
+    Headwear(cr, theme, cx, headY - headR * 0.95, main);
+    Star(cr, w * 0.84, h * 0.08, 14, 6);
     FillOutline(cr, pal::gold, 3);
     RoundRect(cr, 3, 3, w - 6, h - 6, 22);
     Set(cr, pal::white);
