@@ -3,6 +3,7 @@
 
 #include "core/DataCenter.h"
 #include "core/UserData.h"
+#include "progression/Home.h"
 #include "platform/engine/Log.h"
 #include "platform/device/Device.h"
 #include "support/GameFixture.h"
@@ -94,6 +95,31 @@ TEST_F(DataCenterTest, TablesAreFilledFromContent) {
     EXPECT_FALSE(Data()._listAvatar.empty());
     EXPECT_EQ(Data()._listPosEffect.size(), 2u);
     EXPECT_EQ(Data()._listScaleEffect.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class CountdownOnHomeTest : public fwtest::GameFixture {};
+
+TEST_F(CountdownOnHomeTest, ReachingZeroShowsTheShopRedDotOnce) {
+    UserData& user = *UserData::Instance();
+    user.SetTimeFreeGem(2);
+    user.SetTimeDailyReward(UserData::FormatDateTime(UserData::NowUtc() + 86400));
+    GoToMain();
+    fw::Home* home = fw::Home::FindInstance();
+    ASSERT_NE(home, nullptr);
+    ASSERT_FALSE(home->IsRedDotShown());
+    eng::Device::ResetVibrationCount();
+    DataCenter::Instance()->CountDownRewardTime();
+    Advance(1.05);
+    EXPECT_FALSE(home->IsRedDotShown());
+    Advance(1.0);
+    EXPECT_TRUE(home->IsRedDotShown());
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
+    Advance(2.0);
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
 }
 
 }  // namespace
