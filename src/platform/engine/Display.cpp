@@ -144,6 +144,34 @@ struct Display::Impl {
         for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
     }
 
+    // One quad: a plain (scaled) copy when the transform keeps axes and orientation, which the
+    // software renderer does far faster than triangles; otherwise two triangles.
+    void DrawQuad(SDL_Texture* tex, const Xf& xf, const Quad& q, SDL_Color col) {
+        if (xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f) {
+            Vec2 tl = xf.Apply({q.x0, q.y1}), br = xf.Apply({q.x1, q.y0});
+            SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+            if (dst.w <= 0.f || dst.h <= 0.f) return;
+            if (!tex) {
+                SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
+                SDL_RenderFillRectF(renderer, &dst);
+                return;
+            }
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
+            src.w = static_cast<int>(std::lround(q.u1 * tw)) - src.x;
+            src.h = static_cast<int>(std::lround(q.vb * th)) - src.y;
+            if (src.w > 0 && src.h > 0) {
+                SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+                SDL_SetTextureAlphaMod(tex, col.a);
+                SDL_RenderCopyF(renderer, tex, &src, &dst);
+                return;
+            }
+        }
+        Emit(xf, q, col);
+        Flush(tex);
+    }
+
     void Flush(SDL_Texture* tex) {
         if (!idx.empty())
             SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
@@ -206,9 +234,8 @@ struct Display::Impl {
                     q.y1 = lim;
                 }
             }
-            Emit(xf, q, sc);
+            DrawQuad(tex, xf, q, sc);
         }
-        Flush(tex);
     }
 
     TextEntry* TextTexture(const Text& t, float scale, Vec2 size) {
@@ -273,12 +300,8 @@ struct Display::Impl {
         float pad = static_cast<float>(e->pad) / scale;
         Quad q{left - pad, top + pad - static_cast<float>(e->h) / scale, left - pad + static_cast<float>(e->w) / scale,
                top + pad, 0, 1, 1, 0};
-        if (e->outline) {
-            Emit(xf, q, ToSdl(t.OutlineColor(), t.GetColor().a * alpha));
-            Flush(e->outline);
-        }
-        Emit(xf, q, ToSdl(t.GetColor(), alpha));
-        Flush(e->fill);
+        if (e->outline) DrawQuad(e->outline, xf, q, ToSdl(t.OutlineColor(), t.GetColor().a * alpha));
+        DrawQuad(e->fill, xf, q, ToSdl(t.GetColor(), alpha));
     }
 
     void DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float alpha,
