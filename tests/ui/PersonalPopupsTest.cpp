@@ -16,6 +16,7 @@
 
 #if __has_include("services/AdsManager.cpp")
 #include "services/AdsManager.h"
+#include "services/FirebaseData.h"
 #define FW_TEST_HAS_ADS 1
 #endif
 
@@ -208,9 +209,28 @@ TEST_F(RatingTest, FiveStarsOpenTheStorePageAndSkipTheReturnAd) {
     ui->GetRatingPopup()->ListStars().at(4)->OnClickStar();
     ASSERT_EQ(Engine().OpenedUrls().size(), 1u);
     EXPECT_EQ(Engine().OpenedUrls()[0], "market://details?id=com.tallowmere.fernwhistle");
-#ifdef FW_TEST_HAS_ADS
-    EXPECT_TRUE(fw::AdsManager::Instance()->_isRating);
-#endif
 }
+
+#ifdef FW_TEST_HAS_ADS
+TEST_F(RatingTest, FiveStarsThenAReturnToTheAppShowsNoInterstitial) {
+    auto* ads = fw::AdsManager::Instance();
+    Engine().NotifyFocus(true);   // the launch itself
+    Ui()->ShowRatingPopup();
+    Advance(0.4);
+    Ui()->GetRatingPopup()->ListStars().at(4)->OnClickStar();
+    EXPECT_TRUE(ads->_isRating);
+
+    eng::LogCapture log;
+    Engine().NotifyFocus(false);   // off to the store
+    Engine().NotifyFocus(true);
+    EXPECT_FALSE(log.Contains("Show ads resume"));
+    EXPECT_FALSE(ads->_isRating);
+    if (fw::FirebaseData::IsResumeAds()) {
+        Engine().NotifyFocus(false);   // the next return is paced as usual
+        Engine().NotifyFocus(true);
+        EXPECT_TRUE(log.Contains("Show ads resume"));
+    }
+}
+#endif
 
 }  // namespace
