@@ -194,10 +194,13 @@ std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& resour
     static std::mutex mu;
     static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
     std::lock_guard<std::mutex> lock(mu);
-    auto it = cache.find(resourcePath);
+    eng::Resources& res = eng::Resources::Get();
+    std::string key = res.Locate(resourcePath, ".json");
+    if (key.empty()) key = resourcePath;   // LoadJson below reports the missing file
+    auto it = cache.find(key);
     if (it != cache.end()) return it->second;
-    auto data = Parse(eng::Resources::Get().LoadJson(resourcePath), resourcePath);
-    cache[resourcePath] = data;
+    auto data = Parse(res.LoadJson(resourcePath), resourcePath);
+    cache[key] = data;
     return data;
 }
 

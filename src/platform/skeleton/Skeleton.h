@@ -50,7 +50,6 @@ namespace skel {
 struct Region {
     std::string sprite;
     float x = 0, y = 0, rotation = 0, width = 0, height = 0;
-    mutable const eng::Sprite* cached = nullptr;   // resolved by the view on first draw
     bool Blank() const { return sprite.empty(); }
 };
 
@@ -112,7 +111,8 @@ class SkeletonData {
 public:
     // Parses the format above; throws eng::ContentError naming `file` when malformed.
     static std::shared_ptr<const SkeletonData> Parse(const nlohmann::json& j, const std::string& file);
-    // Loads through eng::Resources and keeps the result for the run (one copy per path).
+    // Loads through eng::Resources and keeps the result for the run (one copy per file, so every
+    // doll shares it; several engines in one process share it too).
     static std::shared_ptr<const SkeletonData> Load(const std::string& resourcePath);
 
     const std::vector<BoneData>& Bones() const { return bones_; }

@@ -23,6 +23,7 @@ void SkeletonView::SetDataPath(const std::string& resourcePath) {
 void SkeletonView::SetData(std::shared_ptr<const SkeletonData> data) {
     for (auto* img : images_) img->DestroyImmediate();
     images_.clear();
+    sprites_.clear();
     skeleton_ = std::make_unique<Skeleton>(std::move(data));
     for (const auto& slot : skeleton_->Data().Slots()) {
         auto* img = AddChild(std::make_unique<eng::Image>(slot.name));
@@ -61,13 +62,18 @@ void SkeletonView::Refresh() {
     for (size_t i = 0; i < images_.size(); ++i) {
         eng::Image* img = images_[i];
         const Region* r = skeleton_->SlotRegion(static_cast<int>(i));
-        if (r && !r->cached) r->cached = eng::Resources::Get().TryLoadSprite(r->sprite);
-        if (!r || !r->cached) {
+        const eng::Sprite* sprite = nullptr;
+        if (r) {
+            auto it = sprites_.find(r);
+            if (it == sprites_.end()) it = sprites_.emplace(r, eng::Resources::Get().TryLoadSprite(r->sprite)).first;
+            sprite = it->second;
+        }
+        if (!sprite) {
             if (img->ActiveSelf()) img->SetActive(false);
             continue;
         }
         Affine w = skeleton_->RegionWorld(static_cast<int>(i), *r);
-        if (img->GetSprite() != r->cached) img->SetSprite(r->cached);
+        if (img->GetSprite() != sprite) img->SetSprite(sprite);
         img->SetSize({r->width * s, r->height * s});
         eng::Vec2 p = SkeletonToLocal({w.x, w.y});
         img->SetLocalPosition({p.x, p.y, 0});

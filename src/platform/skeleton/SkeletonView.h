@@ -9,6 +9,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/engine/Image.h"
@@ -45,6 +46,8 @@ private:
     std::string path_ = "Skeleton/doll";
     std::unique_ptr<Skeleton> skeleton_;
     std::vector<eng::Image*> images_;
+    // Pictures by region, resolved through this engine's resources on first use.
+    std::unordered_map<const Region*, const eng::Sprite*> sprites_;
 };
 
 }  // namespace skel
