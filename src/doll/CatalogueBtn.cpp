@@ -2,7 +2,7 @@
 
 #include "core/SFXManager.h"
 #include "modes/GamePlay.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
 
 namespace fw {
 
@@ -39,7 +39,7 @@ void CatalogueBtn::OnClickCatalogueBtn() {
     GamePlay* gp = GamePlay::Exists() ? GamePlay::Instance() : nullptr;
     if (!gp || gp->GetCatalogueBtn() == this) return;
     eng::NodeRef<CatalogueBtn> self(this);
-    svc::ShowInterAds(
+    AdsManager::Instance()->ShowInterAds(
         [self] {
             CatalogueBtn* btn = self.Get();
             GamePlay* play = GamePlay::Exists() ? GamePlay::Instance() : nullptr;

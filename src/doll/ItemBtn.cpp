@@ -8,7 +8,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
 #include "progression/Home.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -101,7 +101,7 @@ void ItemBtn::OnClickBtn() {
         if (UserData::GetGem() >= UNLOCK_PRICE) {
             UIManager::Instance()->ShowUnlockItemPopup(rewarded);
         } else {
-            svc::ShowRewardAds(
+            AdsManager::Instance()->ShowRewardAds(
                 rewarded, [] { UIManager::Instance()->ShowToast(Localization::GetStr(44)); });
         }
         return;

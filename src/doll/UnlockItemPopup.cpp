@@ -5,7 +5,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "doll/ItemBtn.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -31,7 +31,7 @@ void UnlockItemPopup::RunCallback() {
 void UnlockItemPopup::OnClickAds() {
     SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
     eng::NodeRef<UnlockItemPopup> self(this);
-    svc::ShowRewardAds(
+    AdsManager::Instance()->ShowRewardAds(
         [self] {
             if (auto* p = self.Get()) {
                 p->RunCallback();

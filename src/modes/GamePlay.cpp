@@ -20,7 +20,8 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Text.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
+#include "services/FirebaseManager.h"
 #include "ui/Localization.h"
 #include "ui/Transition.h"
 #include "ui/UIManager.h"
@@ -290,7 +291,7 @@ void GamePlay::OnClickPreview() {
     auto* ud = UserData::Instance();
     if (ud->PreviewBattleCount() <= 0) {
         ud->SetPreviewBattleCount(ud->PreviewBattleCount() + 1);
-        svc::LogEvent("preview_battle");
+        FirebaseManager::Instance()->LogEvent("preview_battle");
     }
 }
 
@@ -301,7 +302,7 @@ void GamePlay::OnClickFinalCheckBack() {
 
 void GamePlay::OnClickSend() {
     eng::NodeRef<GamePlay> self(this);
-    svc::ShowInterAds(
+    AdsManager::Instance()->ShowInterAds(
         [self] {
             GamePlay* gp = self.Get();
             if (!gp) return;
@@ -427,7 +428,7 @@ void GamePlay::OnClickResetSkin() {
 
 void GamePlay::OnClickSaveSkin() {
     eng::NodeRef<GamePlay> self(this);
-    svc::ShowInterAds(
+    AdsManager::Instance()->ShowInterAds(
         [self] {
             CurtainThen([self] {
                 GamePlay* gp = self.Get();
@@ -439,12 +440,12 @@ void GamePlay::OnClickSaveSkin() {
         false, false);
     const std::string dress = _dollGamePlay->GetDollData()[Configs::DRESS];
     if (!dress.empty()) {
-        svc::LogEvent("favorite_dress_" + dress.substr(dress.size() >= 2 ? dress.size() - 2 : 0));
+        FirebaseManager::Instance()->LogEvent("favorite_dress_" + dress.substr(dress.size() >= 2 ? dress.size() - 2 : 0));
     }
     auto* ud = UserData::Instance();
     if (ud->SaveDressUpCount() == 0) {
         ud->SetSaveDressUpCount(1);
-        svc::LogEvent("save_dress_up");
+        FirebaseManager::Instance()->LogEvent("save_dress_up");
     }
     Click();
 }

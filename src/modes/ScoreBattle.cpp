@@ -12,7 +12,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "progression/TextValue.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
 #include "ui/UIManager.h"
 
 namespace fw {
@@ -174,7 +174,7 @@ void ScoreBattle::SetDoneEffect() {
     auto* ud = UserData::Instance();
     int level = ud->CompletedLevel() + 1;
     ud->SetCompletedLevel(level);
-    if (level >= 3 && level <= 10) svc::PushEvent("completed_level_" + std::to_string(level));
+    if (level >= 3 && level <= 10) AdsManager::Instance()->PushEvent("completed_level_" + std::to_string(level));
     OnClickHide(nullptr);
 }
 

@@ -10,7 +10,8 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Text.h"
 #include "progression/Home.h"
-#include "modes/ServiceCalls.h"
+#include "services/AdsManager.h"
+#include "services/FirebaseData.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -113,7 +114,7 @@ void Win::OnClickReward() {
     _isClickedBtn = true;
     StopSpin();
     eng::NodeRef<Win> self(this);
-    svc::ShowRewardAds(
+    AdsManager::Instance()->ShowRewardAds(
         [self] {
             Win* w = self.Get();
             if (!w) return;
@@ -154,7 +155,7 @@ eng::Routine Win::DelayCloseRoutine(bool isReward) {
     MainView::Instance()->ShowHome(true);
     auto* ud = UserData::Instance();
     if (ud->RatingCount() <= 5) ud->SetRatingCount(ud->RatingCount() + 1);
-    if (ud->RatingCount() == svc::RatingLocation() && svc::RatingOn()) {
+    if (ud->RatingCount() == FirebaseData::RatingLocation() && FirebaseData::IsRating()) {
         UIManager::Instance()->ShowRatingPopup();
     }
     if (home) home->ShowHomeGemEffect(gems, _heart);

@@ -1,0 +1,223 @@
+// A fashion battle from the home battle button to the fly-in, headless with a fixed seed.
+#include <gtest/gtest.h>
+
+#include "ModesTestSupport.h"
+
+#include "core/DataCenter.h"
+#include "core/MainView.h"
+#include "core/UserData.h"
+#include "doll/DollController.h"
+#include "modes/CommentFeed.h"
+#include "modes/FakeOnlinePopup.h"
+#include "modes/ScoreBattle.h"
+#include "modes/ThemeItem.h"
+#include "modes/Win.h"
+#include "platform/engine/Button.h"
+#include "platform/engine/Image.h"
+#include "platform/engine/Tween.h"
+#include "progression/Home.h"
+
+using namespace fwtest;
+
+namespace {
+
+class BattleTest : public GameFixture {
+protected:
+    fw::GamePlay& StartBattle() {
+        GoToMain();
+        EXPECT_TRUE(Tap("Home.OnClickBattle"));
+        auto* gp = FindLive<fw::GamePlay>();
+        EXPECT_NE(gp, nullptr);
+        return *gp;
+    }
+    // Home again, without a curtain, so another roll can start at once.
+    void BackHome() { fw::MainView::Instance()->ShowHome(true); }
+    bool Active(const std::string& path) { return Run("active " + path).value("active", false); }
+    bool LoadingShown(fw::GamePlay& gp) { return gp.Find("loading")->ActiveInHierarchy(); }
+    bool DressingShown(fw::GamePlay& gp) { return gp.Find("gamePlay")->ActiveInHierarchy(); }
+
+    // Runs the roll to its end and the 2.5 s after it: the dressing view is open.
+    void ToDressing(fw::GamePlay& gp) {
+        Advance(gp.NumberRandom() * 0.1 + 2.6);
+        ASSERT_TRUE(DressingShown(gp));
+    }
+    // Preview → send → showcase → scoring → result.
+    fw::Win& ToResult(fw::GamePlay& gp) {
+        ToDressing(gp);
+        Advance(2.5);   // the recommendation closes itself (2 s and its 0.3 s closing)
+        gp.ChangeSaveBtnBg(1);
+        EXPECT_TRUE(Tap("GamePlay.OnClickPreview"));
+        EXPECT_TRUE(Tap("GamePlay.OnClickSend"));
+        auto* show = FindFirst<fw::FakeOnlinePopup>(Engine().PersistentRoot());
+        if (!show) show = FindFirst<fw::FakeOnlinePopup>(Engine().SceneRoot());
+        EXPECT_NE(show, nullptr);
+        Advance(show->CountDownTimeLeft() + 0.05);
+        Advance(6.05);
+        auto* win = FindFirst<fw::Win>(Engine().SceneRoot());
+        if (!win) win = FindFirst<fw::Win>(Engine().PersistentRoot());
+        EXPECT_TRUE(win && win->ActiveInHierarchy());
+        return *win;
+    }
+};
+
+// The highlight stops `steps` items after theme 0 (six themes); every count from 20 to 25 shows
+// up within a few rolls.
+TEST_F(BattleTest, RollEndsOnStepsModuloThemes) {
+    fw::GamePlay& gp = StartBattle();
+    std::map<int, int> seen;   // steps → end theme
+    for (int attempt = 0; attempt < 60 && seen.size() < 6; ++attempt) {
+        if (attempt > 0) {
+            BackHome();
+            ASSERT_TRUE(Tap("Home.OnClickBattle"));
+        }
+        int steps = gp.NumberRandom();
+        ASSERT_GE(steps, 20);
+        ASSERT_LE(steps, 25);
+        EXPECT_EQ(gp.ThemeIndexChosen(), 0);
+        Advance(steps * 0.1 + 0.05);
+        EXPECT_TRUE(gp.IsRandomDone());
+        seen[steps] = gp.ThemeIndexChosen();
+        int chosen = 0;
+        for (auto* t : gp.ListTheme()) chosen += t->IsChosen();
+        EXPECT_EQ(chosen, 1);
+    }
+    ASSERT_TRUE(seen.count(20) && seen.count(24) && seen.count(25));
+    EXPECT_EQ(seen[20], 2);
+    EXPECT_EQ(seen[24], 0);
+    EXPECT_EQ(seen[25], 1);
+}
+
+TEST_F(BattleTest, RollFinishedOpensDressingTwoAndAHalfSecondsLater) {
+    fw::GamePlay& gp = StartBattle();
+    Advance(gp.NumberRandom() * 0.1 + 0.02);
+    ASSERT_TRUE(gp.IsRandomDone());
+    Tap("GamePlay.OnClickStart");   // a late press changes nothing
+    Advance(2.4);
+    EXPECT_TRUE(LoadingShown(gp));
+    Advance(0.15);
+    EXPECT_TRUE(DressingShown(gp));
+    EXPECT_FALSE(LoadingShown(gp));
+}
+
+TEST_F(BattleTest, StartDuringRollTakesOneMoreStepAndOpensOneSecondLater) {
+    fw::GamePlay& gp = StartBattle();
+    Advance(0.35);   // three ticks
+    int before = gp.ThemeIndexChosen();
+    int matching = CountEffect("matching");
+    ASSERT_TRUE(Tap("GamePlay.OnClickStart"));
+    Tap("GamePlay.OnClickStart");   // a second press is ignored
+    Advance(0.1);
+    EXPECT_EQ(gp.ThemeIndexChosen(), (before + 1) % 6);
+    Advance(0.5);
+    EXPECT_EQ(gp.ThemeIndexChosen(), (before + 1) % 6);
+    EXPECT_EQ(CountEffect("matching"), matching);
+    EXPECT_TRUE(LoadingShown(gp));
+    Advance(0.42);   // 1.02 s after the press
+    EXPECT_TRUE(DressingShown(gp));
+    Advance(3.0);   // the end-of-roll delay never runs a second change
+    EXPECT_EQ(gp.ThemeIndexChosen(), (before + 1) % 6);
+}
+
+TEST_F(BattleTest, PreviewLockedUntilARealItemIsWorn) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    Advance(2.5);
+    EXPECT_FALSE(gp.PreviewBtn()->Interactable());
+    // The base skin is not a real item; a second owned skin is.
+    fw::ItemBtn* base = ItemButton(gp, "skin00");
+    fw::ItemBtn* other = ItemButton(gp, "skin01");
+    ASSERT_TRUE(base && other);
+    other->OnClickBtn();
+    EXPECT_TRUE(gp.PreviewBtn()->Interactable());
+    base->OnClickBtn();
+    EXPECT_TRUE(gp.PreviewBtn()->Interactable());
+    // Locked again at the next battle's start, even though the doll wore items.
+    BackHome();
+    ASSERT_TRUE(Tap("Home.OnClickBattle"));
+    ToDressing(gp);
+    EXPECT_FALSE(gp.PreviewBtn()->Interactable());
+}
+
+TEST_F(BattleTest, PreviewEventOnlyOnFirstPreviewEver) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    Advance(2.5);
+    gp.ChangeSaveBtnBg(1);
+    ASSERT_TRUE(Tap("GamePlay.OnClickPreview"));
+    ASSERT_TRUE(Tap("GamePlay.OnClickFinalCheckBack"));
+    ASSERT_TRUE(Tap("GamePlay.OnClickPreview"));
+    EXPECT_EQ(CountOf(EventNames(DataDir()), "preview_battle"), 1);
+    EXPECT_EQ(Prefs().GetInt("previewBattleCount", 0), 1);
+}
+
+TEST_F(BattleTest, SendShowcaseScoringResultAndNoThanks) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    Advance(2.5);
+    gp.ChangeSaveBtnBg(1);
+    ASSERT_TRUE(Tap("GamePlay.OnClickPreview"));
+    ASSERT_TRUE(Tap("GamePlay.OnClickSend"));
+    auto* show = FindFirst<fw::FakeOnlinePopup>(Engine().SceneRoot());
+    ASSERT_TRUE(show && show->ActiveInHierarchy());
+    int clock = show->CountDownTimeLeft();
+    ASSERT_TRUE(clock == 2 || clock == 3);
+    Advance(clock - 0.05);
+    auto* score = FindFirst<fw::ScoreBattle>(Engine().SceneRoot());
+    ASSERT_NE(score, nullptr);
+    EXPECT_FALSE(score->ActiveInHierarchy());
+    Advance(0.1);
+    EXPECT_EQ(Run("text FakeOnlinePopup/timeText").value("text", ""), "0:0");
+    ASSERT_TRUE(score->ActiveInHierarchy());
+    int bot = score->PlayerMaxScore()[1];
+    int margin = score->PlayerMaxScore()[0] - bot;
+    EXPECT_GE(bot, 100);
+    EXPECT_LE(bot, 199);
+    EXPECT_GE(margin, 10);
+    EXPECT_LE(margin, 49);
+    EXPECT_EQ(Prefs().GetInt("numMatches", 0), 1);
+
+    // Two visible steps: below half after the first, the finals after the second.
+    Advance(1.02);
+    EXPECT_LT(score->PlayerScore()[0], score->PlayerMaxScore()[0] / 2);
+    EXPECT_LT(score->PlayerScore()[1], score->PlayerMaxScore()[1] / 2);
+    Advance(1.0);
+    EXPECT_EQ(score->PlayerScore()[0], score->PlayerMaxScore()[0]);
+    EXPECT_EQ(score->PlayerScore()[1], score->PlayerMaxScore()[1]);
+    Advance(1.1);   // the bar has arrived at the bot's final share
+    float share = static_cast<float>(bot) / static_cast<float>(bot + bot + margin);
+    const auto& range = score->EnemyRange();
+    EXPECT_NEAR(score->ProgressBar()->Width(), range[0] + (range[2] - range[0]) * share, 0.5f);
+
+    auto* win = FindFirst<fw::Win>(Engine().SceneRoot());
+    ASSERT_NE(win, nullptr);
+    Advance(2.8);   // 5.9 s after set-up
+    EXPECT_FALSE(win->ActiveInHierarchy());
+    Advance(0.15);
+    ASSERT_TRUE(win->ActiveInHierarchy());
+    EXPECT_EQ(score->Feed()->Comments().ChildCount(), 0);
+    EXPECT_EQ(Prefs().GetInt("completedLevel", 0), 1);
+    EXPECT_EQ(Prefs().GetInt("numWin", 0), 1);
+
+    // No-thanks: hidden for a second, then exactly 40 gems and 100 hearts.
+    EXPECT_FALSE(win->NoThanksBtn()->ActiveSelf());
+    Advance(1.0);
+    ASSERT_TRUE(win->NoThanksBtn()->ActiveSelf());
+    ASSERT_TRUE(Tap("Win.OnClickNothank"));
+    EXPECT_EQ(fw::UserData::GetGem(), 40);
+    EXPECT_EQ(fw::UserData::GetHeart(), 100);
+    Tap("Win.OnClickNothank");   // a second press pays nothing
+    EXPECT_EQ(fw::UserData::GetGem(), 40);
+    Advance(1.55);
+    EXPECT_FALSE(win->ActiveInHierarchy());
+    auto* home = FindLive<fw::Home>();
+    ASSERT_TRUE(home && home->ActiveInHierarchy());
+    EXPECT_EQ(eng::Audio::Get().CurrentMusic(), "home");
+    // The fly-in lands on the stored values.
+    Advance(4.0);
+    EXPECT_EQ(home->FindAs<eng::Text>("gemText")->GetText(), "40");
+    EXPECT_EQ(home->FindAs<eng::Text>("heartText")->GetText(), "100");
+    EXPECT_EQ(fw::UserData::GetGem(), 40);
+    EXPECT_EQ(fw::UserData::GetHeart(), 100);
+}
+
+}  // namespace
