@@ -10,16 +10,8 @@
 #include "core/UserData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
-
-// TEMPORARY: collaborators are compiled in once their owners publish them.
-#if __has_include("ui/Localization.h")
-#include "ui/Localization.h"
-#define FW_HAS_LOCALIZATION 1
-#endif
-#if __has_include("ui/LanguageEvent.h")
 #include "ui/LanguageEvent.h"
-#define FW_HAS_LANGUAGE_EVENT 1
-#endif
+#include "ui/Localization.h"
 
 namespace fw {
 
@@ -29,12 +21,8 @@ namespace {
 // The player data store comes first, so its migration runs before anyone reads it.
 void EnsurePersistentManagers(eng::Engine& engine) {
     UserData::Instance();
-#ifdef FW_HAS_LANGUAGE_EVENT
     LanguageEvent::Instance();
-#endif
-#ifdef FW_HAS_LOCALIZATION
     Localization::Instance();
-#endif
     EventManager::Instance();
     SFXManager::Instance();
     if (!GameManager::FindInstance()) {

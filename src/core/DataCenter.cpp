@@ -4,16 +4,8 @@
 #include "core/UserData.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-
-// TEMPORARY: collaborators of the countdown are compiled in once their owners publish them.
-#if __has_include("progression/ShopPopup.h") && __has_include("ui/Popup.h")
-#include "progression/ShopPopup.h"
-#define FW_HAS_SHOP_POPUP 1
-#endif
-#if __has_include("progression/Home.h")
 #include "progression/Home.h"
-#define FW_HAS_HOME 1
-#endif
+#include "progression/ShopPopup.h"
 
 namespace fw {
 
@@ -32,12 +24,10 @@ std::vector<std::string> ReadStrings(const char* path, const char* member) {
     return out;
 }
 
-#ifdef FW_HAS_SHOP_POPUP
 ShopPopup* OpenShop() {
     return dynamic_cast<ShopPopup*>(
         SingletonRegistry::FindLive([](eng::Node* n) { return dynamic_cast<ShopPopup*>(n) != nullptr; }));
 }
-#endif
 
 }  // namespace
 
@@ -166,20 +156,14 @@ eng::Routine DataCenter::CountDownStep() {
 void DataCenter::OnReachedZero() {
     _rewardTime = 0;
     if (auto* user = UserData::Instance()) user->SetTimeFreeGem(0);
-#ifdef FW_HAS_SHOP_POPUP
     if (ShopPopup* shop = OpenShop()) shop->CheckRewardTime();
-#endif
     if (auto* sfx = SFXManager::Instance()) sfx->Vibrate();
-#ifdef FW_HAS_HOME
     if (Home* home = Home::FindInstance()) home->ShowRedDot(true);
-#endif
 }
 
 void DataCenter::ShowTime() {
-    [[maybe_unused]] const std::string text = ConvertTimeText(_rewardTime);
-#ifdef FW_HAS_SHOP_POPUP
+    const std::string text = ConvertTimeText(_rewardTime);
     if (ShopPopup* shop = OpenShop()) shop->SetRewardTimeText(text);
-#endif
 }
 
 std::string DataCenter::ConvertTimeText(int seconds) {

@@ -4,19 +4,10 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-
-// TEMPORARY: collaborators are compiled in once their owners publish them.
-#if __has_include("ui/Transition.h")
-#include "ui/Transition.h"
-#define FW_HAS_TRANSITION 1
-#endif
-#if __has_include("services/AdsManager.h") && __has_include("services/FirebaseManager.h") && \
-    __has_include("services/IronSourceManager.h")
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
 #include "services/IronSourceManager.h"
-#define FW_HAS_SERVICES 1
-#endif
+#include "ui/Transition.h"
 
 namespace fw {
 
@@ -32,14 +23,10 @@ void GameManager::Awake() {
     if (!Find("adsReady")) BuildDefaultOverlay();
     _adsReady = Require<eng::Node>("adsReady", LAYOUT);
     _logoAdsReady = Require<eng::Image>("logoAdsReady", LAYOUT);
-#ifdef FW_HAS_TRANSITION
     _transition = FindAs<Transition>("transition");
-#endif
-#ifdef FW_HAS_SERVICES
     _adsManager = AdsManager::Instance();
     _firebaseManager = FirebaseManager::Instance();
     _ironSourceManager = IronSourceManager::Instance();
-#endif
     _adsReady->SetActive(false);
 }
 

@@ -5,24 +5,14 @@
 #include "core/SFXManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tween.h"
-
-// TEMPORARY: collaborators are compiled in once their owners publish them.
-#if __has_include("ui/Transition.h")
-#include "ui/Transition.h"
-#define FW_HAS_TRANSITION 1
-#endif
-#if __has_include("services/AdsManager.h")
 #include "services/AdsManager.h"
-#define FW_HAS_ADS 1
-#endif
+#include "ui/Transition.h"
 
 namespace fw {
 
 namespace {
-void ShowBanner([[maybe_unused]] bool show) {
-#ifdef FW_HAS_ADS
+void ShowBanner(bool show) {
     if (auto* ads = AdsManager::Instance()) ads->ShowBannerAds(show);
-#endif
 }
 }  // namespace
 
@@ -48,14 +38,12 @@ void LoadingScreen::OnClickPlay() {
     _isClickedBtn = true;
     Transition* curtain = nullptr;
     if (auto* gm = GameManager::Instance()) curtain = gm->TransitionEffect();
-#ifdef FW_HAS_TRANSITION
     if (curtain) {
         eng::NodeRef<LoadingScreen> self(this);
         curtain->MoveIn(TRANSITION_TIME, [self] {
             if (auto* screen = self.Get()) screen->OnCurtainClosed();
         });
     }
-#endif
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
     // Without a curtain the screen changes at once.
     if (!curtain) OnCurtainClosed();

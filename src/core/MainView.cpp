@@ -1,20 +1,11 @@
 #include "core/MainView.h"
 
+#include "core/GameManager.h"
 #include "core/SFXManager.h"
+#include "modes/GamePlay.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Layouts.h"
-#include "platform/engine/Resources.h"
-
-// TEMPORARY: collaborators are compiled in once their owners publish them.
-#if __has_include("progression/Home.h")
 #include "progression/Home.h"
-#define FW_HAS_HOME 1
-#endif
-#if __has_include("modes/GamePlay.h")
-#include "modes/GamePlay.h"
-#define FW_HAS_GAMEPLAY 1
-#endif
-#include "core/GameManager.h"
 
 namespace fw {
 
@@ -26,7 +17,6 @@ eng::Node* Splice(eng::Node& parent, const char* layout, const char* name) {
     for (const auto& child : parent.Children()) {
         if (child->Name() == name) return child.get();
     }
-    if (eng::Resources::Get().Locate(layout, ".json").empty()) return nullptr;
     eng::Node* screen = eng::Layouts::Instantiate(layout, parent);
     screen->SetName(name);
     return screen;
@@ -45,12 +35,8 @@ void MainView::Awake() {
     views->SetSizeDelta({0, 0});
     _homeView = Splice(*views, "Screens/Home", "home");
     _gamePlayView = Splice(*views, "Screens/GamePlay", "gamePlay");
-#ifdef FW_HAS_HOME
     _home = dynamic_cast<Home*>(_homeView);
-#endif
-#ifdef FW_HAS_GAMEPLAY
     _gamePlay = dynamic_cast<GamePlay*>(_gamePlayView);
-#endif
     SetMainCamera();
 }
 
@@ -65,9 +51,7 @@ void SetShown(eng::Node* view, bool on) {
 void MainView::ShowHome(bool fromBattle) {
     SetShown(_gamePlayView, false);
     SetShown(_homeView, true);
-#ifdef FW_HAS_HOME
     if (_home) _home->ShowHome();
-#endif
     _musicType = Configs::MUSIC_TYPE::HOME_DRESS_UP;
     if (fromBattle) {
         if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(_musicType);
@@ -77,9 +61,7 @@ void MainView::ShowHome(bool fromBattle) {
 void MainView::ShowBattle() {
     SetShown(_homeView, false);
     SetShown(_gamePlayView, true);
-#ifdef FW_HAS_GAMEPLAY
     if (_gamePlay) _gamePlay->SetGameMode(Configs::BATTLE);
-#endif
     _musicType = Configs::MUSIC_TYPE::BATTLE;
     if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(_musicType);
 }
@@ -87,9 +69,7 @@ void MainView::ShowBattle() {
 void MainView::ShowDressUp() {
     SetShown(_homeView, false);
     SetShown(_gamePlayView, true);
-#ifdef FW_HAS_GAMEPLAY
     if (_gamePlay) _gamePlay->SetGameMode(Configs::DRESS_UP);
-#endif
 }
 
 void MainView::SetMainCamera() {

@@ -8,7 +8,6 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 
-
 namespace fw {
 
 namespace {
