@@ -288,11 +288,17 @@ void ThemeScene(cairo_t* cr, int w, int h, int theme) {
         }
         case 4: {   // Halloween: moon, bats, graves, pumpkins
             Sparkles(cr, w, h, 40, 11, pal::white, 0.5);
+            // A crescent: the moon disc less an offset disc, so the sky shows through.
+            Circle(cr, w * 0.78, h * 0.12, 90);
+            FillRadial(cr, w * 0.78, h * 0.12, 90, Hex("#fff6c040"), Hex("#fff6c000"));
+            cairo_save(cr);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            cairo_rectangle(cr, 0, 0, w, h);
+            Circle(cr, w * 0.72, h * 0.1, 52);
+            cairo_clip(cr);
             Circle(cr, w * 0.78, h * 0.12, 56);
             FillRadial(cr, w * 0.78, h * 0.12, 56, Hex("#fffbe0"), Hex("#ffe9a0"));
-            Circle(cr, w * 0.72, h * 0.1, 52);
-            Set(cr, Hex("#3b2a5c"));
-            cairo_fill(cr);
+            cairo_restore(cr);
             Bat(cr, w * 0.2, h * 0.15, 34);
             Bat(cr, w * 0.4, h * 0.08, 22);
             Bat(cr, w * 0.6, h * 0.25, 26);
@@ -307,10 +313,45 @@ void ThemeScene(cairo_t* cr, int w, int h, int theme) {
             cairo_fill(cr);
             Window(cr, w * 0.11, h * 0.52, 40, 44, Hex("#2a1d40"), Hex("#ffc94d"));
             Floor(cr, w, h, fy, Hex(t.floor));
+            // A winding path of pale stones and a crooked fence behind the graves.
+            cairo_move_to(cr, w * 0.42, fy);
+            cairo_curve_to(cr, w * 0.3, h * 0.78, w * 0.7, h * 0.86, w * 0.5, h);
+            cairo_line_to(cr, w * 0.8, h);
+            cairo_curve_to(cr, w * 0.95, h * 0.86, w * 0.5, h * 0.78, w * 0.58, fy);
+            cairo_close_path(cr);
+            SetA(cr, Hex("#6a5a7a"), 0.7);
+            cairo_fill(cr);
+            for (int i = 0; i < 9; ++i) {
+                double x = w * 0.62 + i * 24;
+                cairo_move_to(cr, x, fy + 6);
+                cairo_line_to(cr, x + (i % 2 ? 3 : -3), fy - 46 + (i % 3) * 6);
+                Set(cr, Hex("#2a1d40"));
+                cairo_set_line_width(cr, 6);
+                cairo_stroke(cr);
+            }
+            cairo_rectangle(cr, w * 0.6, fy - 30, w * 0.4, 5);
+            Set(cr, Hex("#2a1d40"));
+            cairo_fill(cr);
             for (int i = 0; i < 3; ++i) {
-                double x = w * (0.72 + i * 0.1);
-                RoundRect(cr, x, fy - 50 + i * 8, 36, 60, 18);
-                Set(cr, Hex("#8a7a9a"));
+                double x = w * (0.7 + i * 0.1), y = fy - 34 + i * 10;
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x + 18, y + 18, 18, M_PI, 2 * M_PI);
+                cairo_line_to(cr, x + 36, y + 60);
+                cairo_line_to(cr, x, y + 60);
+                cairo_close_path(cr);
+                FillVertical(cr, y, y + 60, Hex("#a89ab8"), Hex("#7a6a8a"));
+                cairo_rectangle(cr, x + 16, y + 14, 4, 22);
+                cairo_rectangle(cr, x + 10, y + 20, 16, 4);
+                Set(cr, Hex("#5a4a6a"));
+                cairo_fill(cr);
+            }
+            Lcg grass(23);
+            for (int i = 0; i < 26; ++i) {
+                double x = grass.Range(0, w), y = grass.Range(fy + 8, h);
+                cairo_move_to(cr, x - 5, y);
+                cairo_line_to(cr, x, y - 12);
+                cairo_line_to(cr, x + 5, y);
+                SetA(cr, Hex("#1f1530"), 0.7);
                 cairo_fill(cr);
             }
             Pumpkin(cr, w * 0.13, h * 0.83, 34);
@@ -321,19 +362,52 @@ void ThemeScene(cairo_t* cr, int w, int h, int theme) {
         default: {   // Prom night: curtains, disco ball, spotlights, stars
             Sparkles(cr, w, h, 60, 19, Hex("#ffe9a0"), 0.7);
             for (int s : {-1, 1}) {
-                double x = s < 0 ? 0 : w;
-                cairo_move_to(cr, w * 0.5 + s * 30, 0);
-                cairo_line_to(cr, x, 0);
-                cairo_line_to(cr, x, fy);
-                cairo_curve_to(cr, x - s * 40, h * 0.4, x - s * 80, h * 0.2, w * 0.5 + s * 30, 0);
-                FillVertical(cr, 0, fy, Hex("#c04a8a"), Hex("#7a2a6a"));
-            }
-            for (int s : {-1, 1}) {
                 cairo_move_to(cr, w * 0.5 + s * 40, 0);
                 cairo_line_to(cr, w * 0.5 + s * 200, fy);
                 cairo_line_to(cr, w * 0.5 + s * 60, fy);
                 cairo_close_path(cr);
                 SetA(cr, Hex("#fff6c0"), 0.18);
+                cairo_fill(cr);
+            }
+            // Side drapes gathered by gold tie-backs, in velvet folds.
+            for (int s : {-1, 1}) {
+                auto drape = [&] {
+                    double x0 = s < 0 ? 0 : w;
+                    cairo_move_to(cr, x0, 0);
+                    cairo_line_to(cr, x0 - s * w * 0.34, 0);
+                    cairo_curve_to(cr, x0 - s * w * 0.3, h * 0.2, x0 - s * w * 0.12, h * 0.36, x0 - s * w * 0.1, h * 0.42);
+                    cairo_curve_to(cr, x0 - s * w * 0.14, h * 0.52, x0 - s * w * 0.24, h * 0.62, x0 - s * w * 0.26, fy);
+                    cairo_line_to(cr, x0, fy);
+                    cairo_close_path(cr);
+                };
+                cairo_save(cr);
+                drape();
+                cairo_clip(cr);
+                cairo_rectangle(cr, 0, 0, w, fy);
+                Set(cr, Hex("#8a2a6a"));
+                cairo_fill(cr);
+                for (int f = 0; f < 7; ++f) {
+                    double fx = (s < 0 ? 0 : w * 0.66) + f * w * 0.05;
+                    cairo_rectangle(cr, fx, 0, w * 0.05, fy);
+                    cairo_pattern_t* p = cairo_pattern_create_linear(fx, 0, fx + w * 0.05, 0);
+                    cairo_pattern_add_color_stop_rgba(p, 0, 0.54, 0.16, 0.42, 1);
+                    cairo_pattern_add_color_stop_rgba(p, 0.5, 0.85, 0.38, 0.66, 1);
+                    cairo_pattern_add_color_stop_rgba(p, 1, 0.54, 0.16, 0.42, 1);
+                    cairo_set_source(cr, p);
+                    cairo_fill(cr);
+                    cairo_pattern_destroy(p);
+                }
+                cairo_restore(cr);
+                double tx = s < 0 ? w * 0.1 : w * 0.9;
+                Ellipse(cr, tx, h * 0.42, 20, 9);
+                FillOutline(cr, pal::gold, 2, Hex("#e39a12"));
+            }
+            // Valance with a gold fringe.
+            cairo_rectangle(cr, 0, 0, w, h * 0.05);
+            FillVertical(cr, 0, h * 0.05, Hex("#d65a9a"), Hex("#a8306e"));
+            for (int i = 0; i < 18; ++i) {
+                Circle(cr, (i + 0.5) * w / 18.0, h * 0.05, 6);
+                Set(cr, pal::gold);
                 cairo_fill(cr);
             }
             cairo_rectangle(cr, w * 0.5 - 1, 0, 2, h * 0.08);
