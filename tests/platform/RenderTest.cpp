@@ -187,3 +187,30 @@ TEST_F(RenderTest, ShrinkToFitKeepsALongLabelInsideItsRect) {
     EXPECT_EQ(outside, 0);
     EXPECT_GT(InkPixels(img), 300);
 }
+
+TEST_F(RenderTest, OutlineSurroundsTheGlyphsEvenly) {
+    auto* t = Add<Text>("t");
+    t->SetSize({400, 300});
+    t->SetFontSize(200);
+    t->SetBold(true);
+    t->SetText("I");
+    t->SetColor({1, 0, 0, 1});
+    t->SetOutline(12, {0, 0, 1, 1});
+    RgbImage img = E().Capture(1080, 1920, {});
+    // Bounding boxes of the red fill and of everything drawn (fill and blue outline).
+    int fx0 = 1 << 30, fx1 = -1, fy0 = 1 << 30, fy1 = -1, ax0 = 1 << 30, ax1 = -1, ay0 = 1 << 30, ay1 = -1;
+    for (int y = 700; y < 1220; ++y)
+        for (int x = 300; x < 780; ++x) {
+            Rgb p = At(img, x, y);
+            bool red = p.r > 200 && p.g < 60 && p.b < 60;
+            bool ink = p.g < 200;
+            if (red) { fx0 = std::min(fx0, x); fx1 = std::max(fx1, x); fy0 = std::min(fy0, y); fy1 = std::max(fy1, y); }
+            if (ink) { ax0 = std::min(ax0, x); ax1 = std::max(ax1, x); ay0 = std::min(ay0, y); ay1 = std::max(ay1, y); }
+        }
+    ASSERT_GT(fx1, fx0);
+    ASSERT_GT(ax1, ax0);
+    // The outline is as wide on the left as on the right, and above as below.
+    EXPECT_NEAR(fx0 - ax0, ax1 - fx1, 2);
+    EXPECT_NEAR(fy0 - ay0, ay1 - fy1, 2);
+    EXPECT_GE(fx0 - ax0, 8);
+}

@@ -267,7 +267,7 @@ struct Display::Impl {
         e.layoutW = lay.width;
         e.layoutH = lay.height;
         e.pad = outlinePx;
-        SDL_Surface* fill = textlayout::Render(lay, t.Bold(), 0, t.GetHAlign());
+        SDL_Surface* fill = textlayout::Render(lay, t.Bold(), 0, t.GetHAlign(), outlinePx);
         if (fill) {
             e.w = fill->w;
             e.h = fill->h;

@@ -316,9 +316,9 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
     return out;
 }
 
-SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align) {
+SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align, int pad) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;
-    int pad = std::max(outlinePx, 0);
+    pad = std::max({pad, outlinePx, 0});
     SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, layout.width + 2 * pad, layout.height + 2 * pad, 32,
                                                       SDL_PIXELFORMAT_RGBA32);
     if (!dst) return nullptr;
@@ -337,11 +337,9 @@ SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align
             SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, r.text.c_str(), white);
             if (!glyphs) continue;
             SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
-            SDL_Rect at{off + r.x, top + layout.ascent - TTF_FontAscent(plain), glyphs->w, glyphs->h};
-            if (outlinePx <= 0) {
-                at.x += pad;
-                at.y += pad;
-            }
+            // Outlined glyphs come out grown by the outline on every side.
+            int grow = outlinePx > 0 ? outlinePx : 0;
+            SDL_Rect at{pad - grow + off + r.x, pad - grow + top + layout.ascent - TTF_FontAscent(plain), glyphs->w, glyphs->h};
             SDL_BlitSurface(glyphs, nullptr, dst, &at);
             SDL_FreeSurface(glyphs);
         }

@@ -39,9 +39,10 @@ struct Layout {
 
 // Lays out utf8 at px pixels; wrapWidth <= 0 keeps each paragraph on one line.
 Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth);
-// Draws the layout in white (tint it when drawing); outlinePx > 0 draws only the outline.
-// Returns an RGBA32 surface the caller frees, or null for an empty layout.
-SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align);
+// Draws the layout in white (tint it when drawing); outlinePx > 0 draws only the outline. The
+// surface has `pad` pixels on each side (draw the fill of an outlined text with the outline's pad,
+// so both line up). Returns an RGBA32 surface the caller frees, or null for an empty layout.
+SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align, int pad = 0);
 // The shaped width of one run in a face (tests compare clusters with their letters).
 int MeasureRun(const std::string& utf8, Face face, int px, bool bold);
 // The face a code point asks for; -1 for neutral characters (spaces, digits, punctuation).
