@@ -2,6 +2,7 @@
 
 #include "core/SFXManager.h"
 #include "core/UserData.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "progression/Home.h"
@@ -11,15 +12,17 @@ namespace fw {
 
 namespace {
 
+// A designer table: one array of strings under `member`. A missing or malformed table stops the
+// program with one line naming the file.
 std::vector<std::string> ReadStrings(const char* path, const char* member) {
-    std::vector<std::string> out;
-    const nlohmann::json* j = eng::Resources::Get().TryLoadJson(path);
-    if (!j || !j->contains(member) || !(*j)[member].is_array()) {
-        eng::Log::Warn(std::string("Table missing or without \"") + member + "\": " + path);
-        return out;
+    const nlohmann::json& j = eng::Resources::Get().LoadJson(path);
+    if (!j.is_object() || !j.contains(member) || !j[member].is_array()) {
+        throw eng::ContentError(path, std::string("needs an array \"") + member + "\"");
     }
-    for (const auto& v : (*j)[member]) {
-        if (v.is_string()) out.push_back(v.get<std::string>());
+    std::vector<std::string> out;
+    for (const auto& v : j[member]) {
+        if (!v.is_string()) throw eng::ContentError(path, std::string("\"") + member + "\" holds a non-text entry");
+        out.push_back(v.get<std::string>());
     }
     return out;
 }

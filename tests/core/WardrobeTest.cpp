@@ -32,6 +32,8 @@ TEST(OutfitCodecTest, RoundTripsAListWithEmptyAndNoneCells) {
     EXPECT_EQ(encoded, "03120007  00ne02    10  ");
     EXPECT_EQ(encoded.size(), 24u);
     EXPECT_EQ(UserData::ConvertStringToListSkinData(encoded), doll);
+    // A name shorter than a cell still takes one whole cell, so later categories keep their place.
+    EXPECT_EQ(UserData::ConvertListToStringSkinData({"x", "hair/hair04"}), " x04");
 }
 
 TEST(OutfitCodecTest, DecodesTheDefaultOutfitAndOddLengths) {
