@@ -182,5 +182,5 @@ TEST(Pictures, ContentFolderStaysUnderTwelveMegabytes) {
     uintmax_t total = 0;
     for (const auto& e : fs::recursive_directory_iterator(kContent))
         if (e.is_regular_file()) total += e.file_size();
-    EXPECT_LT(total, 12u * 1024 * 1024) << "content is " << total << " bytes";
+    EXPECT_LT(total, 12000000u) << "content is " << total << " bytes";
 }
