@@ -62,6 +62,7 @@ TEST_F(WardrobeTest, RewardLockedItemGemsDecideBetweenAdAndPopup) {
     for (Case c : {Case{399, false}, Case{400, true}}) {
         fw::UserData::SetGem(c.gems);
         fw::UserData::SetItemData(fw::Configs::SKIN, fw::Configs::DEFAULT_SKIN_DATA);
+        doll->SetFirstSkin();
         Open(fw::Configs::SKIN);
         fw::ItemBtn& b = Item("skin06");
         ASSERT_TRUE(b.IsReward());
