@@ -22,13 +22,16 @@ void ConfirmPopup::ShowConfirmPopup(const std::string& text, Action accept, Acti
     _declineCallBack = std::move(decline);
 }
 
+// A press while the popup opens or closes is ignored, so a double tap never runs an action twice.
 void ConfirmPopup::OnClickOK() {
+    if (!_isAllowClick) return;
     if (_acceptCallBack) _acceptCallBack();
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
     OnClickHide(nullptr);
 }
 
 void ConfirmPopup::OnClickCancel() {
+    if (!_isAllowClick) return;
     if (_declineCallBack) _declineCallBack();
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
     OnClickHide(nullptr);

@@ -31,7 +31,8 @@ void Star::SetLit(bool lit) {
 }
 
 void Star::OnClickStar() {
-    if (!_ratingPopup) return;
+    // Ignored while the popup opens or closes: a double tap opens the store page once.
+    if (!_ratingPopup || !_ratingPopup->IsAllowClick()) return;
     _ratingPopup->SetStar(_starIndex);
     _ratingPopup->OnClickClose();
 }

@@ -207,6 +207,7 @@ TEST_F(RatingTest, FiveStarsOpenTheStorePageAndSkipTheReturnAd) {
     ui->ShowRatingPopup();
     Advance(0.4);
     ui->GetRatingPopup()->ListStars().at(4)->OnClickStar();
+    ui->GetRatingPopup()->ListStars().at(4)->OnClickStar();   // a double tap opens the page once
     ASSERT_EQ(Engine().OpenedUrls().size(), 1u);
     EXPECT_EQ(Engine().OpenedUrls()[0], "market://details?id=com.tallowmere.fernwhistle");
 }

@@ -4,6 +4,8 @@
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Image.h"
 #include "ui/Popup.h"
+#include "platform/engine/Text.h"
+#include "ui/ConfirmPopup.h"
 #include "ui/LanguagePopup.h"
 #include "ui/SettingButton.h"
 #include "ui/SettingPopup.h"
@@ -204,6 +206,30 @@ TEST_F(ManagerTest, OpeningAnOpenPopupReplaysItsOpeningAndSetUp) {
     EXPECT_TRUE(musicBtn->Icon(0)->ActiveSelf());              // set-up ran with the new state
     Advance(0.4);
     EXPECT_TRUE(popup->IsAllowClick());
+}
+
+TEST_F(ManagerTest, ConfirmRunsTheChosenActionOnceAtThePressAndCloses) {
+    auto* ui = Ui();
+    int accepted = 0, declined = 0;
+    ui->ShowConfirmPopup("Leave?", [&] { ++accepted; }, [&] { ++declined; });
+    Advance(0.4);
+    auto* popup = ui->GetConfirmPopup();
+    EXPECT_EQ(popup->QuestionText()->GetText(), "Leave?");
+    popup->OnClickOK();
+    EXPECT_EQ(accepted, 1);   // before the closing animation
+    popup->OnClickOK();       // a double tap
+    popup->OnClickCancel();
+    Advance(0.4);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(declined, 0);
+    EXPECT_FALSE(popup->ActiveSelf());
+
+    ui->ShowConfirmPopup("Again?", nullptr, nullptr);   // empty actions are skipped
+    Advance(0.4);
+    popup->OnClickCancel();
+    Advance(0.4);
+    EXPECT_FALSE(popup->ActiveSelf());
+    EXPECT_EQ(declined, 0);
 }
 
 TEST_F(ManagerTest, ANewPopupOpensInFrontAndBothStayOpen) {
