@@ -63,6 +63,7 @@ void DollController::Awake() {
 
 void DollController::BuildPositions() {
     _listPos.assign(Configs::ITEM_TYPE_COUNT, nullptr);
+    _autoPos.assign(Configs::ITEM_TYPE_COUNT, false);
     for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i) {
         std::string name = "pos" + std::to_string(i);
         Node* n = nullptr;
@@ -70,11 +71,18 @@ void DollController::BuildPositions() {
             if (c->Name() == name) { n = c.get(); break; }
         if (!n) {
             n = AddChild(std::make_unique<eng::Node>(name));
-            eng::Vec2 p = _skeletonAnim->SkeletonToLocal(kBlinkPoints[i]);
-            n->SetLocalPosition({p.x, p.y, 0});
+            _autoPos[i] = true;
         }
         _listPos[i] = n;
+        PlaceAutoPosition(i);
     }
+}
+
+void DollController::PlaceAutoPosition(int type) {
+    // Our own markers follow the body part, whatever size the doll has been given since.
+    if (!_autoPos[type] || !_listPos[type]) return;
+    eng::Vec2 p = _skeletonAnim->SkeletonToLocal(kBlinkPoints[type]);
+    _listPos[type]->SetLocalPosition({p.x, p.y, 0});
 }
 
 std::string* DollController::FieldPtr(int type) {
@@ -242,6 +250,7 @@ bool DollController::CheckCurrentSkin(int type, const std::string& skinName) con
 void DollController::ShowBlinkEffect(int itemType) {
     eng::Node* pos = PosNode(itemType);
     if (!pos) return;
+    PlaceAutoPosition(itemType);
     std::string path = "Prefabs/BlinkEffect";
     if (auto* dc = DataCenter::FindInstance()) path = dc->_blinkEffect;
     eng::Node* fx = eng::Layouts::Instantiate(path, *this);

@@ -83,12 +83,14 @@ private:
     void AddEquipmentSkinsTo(skel::Skin& to) const;
     std::string* FieldPtr(int type);
     void BuildPositions();
+    void PlaceAutoPosition(int type);
 
     skel::SkeletonView* _skeletonAnim = nullptr;
     std::unique_ptr<skel::Skin> _charSkin;
     std::unique_ptr<skel::Skin> _combinedSkin;
     std::vector<std::string> _listData;
     std::vector<eng::Node*> _listPos;   // by ITEM_TYPE; null = no effect for that category
+    std::vector<bool> _autoPos;         // markers this doll made itself (not from the layout)
     std::string _skeletonPath = "Skeleton/doll";
 };
 

@@ -22,6 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using fw::Configs;
 
 const char* kFolders[12] = {"skin", "hair", "eyes", "dress", "top", "coat",
                             "bottom", "socks", "shoes", "headaccessory", "accessory", "hand"};
@@ -79,7 +80,7 @@ TEST_F(ContentCheck, EveryItemHasItsSkinAndPicture) {
         ASSERT_TRUE(previews.contains(kFolders[c])) << kFolders[c];
         EXPECT_EQ(static_cast<int>(previews[kFolders[c]].size()), count) << kFolders[c];
         for (int i = 0; i < count; ++i) {
-            char two[4];
+            char two[16];
             std::snprintf(two, sizeof two, "%02d", i);
             std::string sprite = std::string(kStems[c]) + two;
             EXPECT_NE(data_->FindSkin(std::string(kFolders[c]) + "/" + sprite), nullptr) << sprite;
@@ -88,10 +89,12 @@ TEST_F(ContentCheck, EveryItemHasItsSkinAndPicture) {
         }
     }
     // Every skin's pictures exist.
-    for (const auto& [name, skin] : data_->Skins())
-        for (const auto& e : skin.Entries())
-            if (!e.region->Blank())
-                EXPECT_TRUE(fs::exists(fs::path(FW_CONTENT_DIR) / (e.region->sprite + ".png"))) << e.region->sprite;
+    for (const auto& [name, skin] : data_->Skins()) {
+        for (const auto& e : skin.Entries()) {
+            if (e.region->Blank()) continue;
+            EXPECT_TRUE(fs::exists(fs::path(FW_CONTENT_DIR) / (e.region->sprite + ".png"))) << e.region->sprite;
+        }
+    }
 }
 
 TEST_F(ContentCheck, EverySkinNameInCodeAndTablesExists) {
@@ -151,9 +154,12 @@ TEST_F(ContentCheck, DesignerTablesHoldWhatTheirReadersNeed) {
             rewarded.insert({c, i});
             EXPECT_NE(State(c).at(i), '3') << "mission gives calendar item " << c << "/" << i;
         }
-    for (int c = 0; c < 12; ++c)
-        for (size_t i = 0; i < State(c).size(); ++i)
-            if (State(c)[i] == '2') EXPECT_TRUE(rewarded.count({c, static_cast<int>(i)})) << c << "/" << i;
+    for (int c = 0; c < 12; ++c) {
+        for (size_t i = 0; i < State(c).size(); ++i) {
+            if (State(c)[i] != '2') continue;
+            EXPECT_TRUE(rewarded.count({c, static_cast<int>(i)})) << c << "/" << i;
+        }
+    }
 }
 
 TEST_F(ContentCheck, CalendarLockedItemsAreTheCalendarsNine) {

@@ -17,6 +17,7 @@
 namespace {
 
 using Outfit = std::vector<std::string>;
+using fw::Configs;
 
 class DollTest : public ::testing::Test {
 protected:

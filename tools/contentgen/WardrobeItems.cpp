@@ -62,7 +62,7 @@ void ArmPath(cairo_t* cr, bool right, double y0, double y1, double w0, double w1
 }
 void LegPath(cairo_t* cr, bool right, double y0, double y1, double e) {
     auto at = [](double y) { return 180 - (y - 436) / 264 * 2; };
-    auto w = [](double y) { return 38 - (y - 436) / 264 * 14; };
+    auto w = [](double y) { return 46 - (y - 436) / 264 * 16; };
     double x0 = at(y0), x1 = at(y1);
     if (right) { x0 = Mirror(x0); x1 = Mirror(x1); }
     Limb(cr, x0, y0, w(y0) + e, x1, y1, w(y1) + e);
@@ -91,15 +91,15 @@ void DrawSkinPart(int index, const std::string& slot, cairo_t* cr) {
         fill();
     } else if (slot == "armL" || slot == "armR") {
         bool r = slot == "armR";
-        ArmPath(cr, r, 292, 452, 26, 20);
+        ArmPath(cr, r, 292, 452, 30, 24);
         fill();
-        Circle(cr, r ? Mirror(132) : 132, 466, 14);
+        Circle(cr, r ? Mirror(132) : 132, 466, 16);
         fill();
     } else if (slot == "legL" || slot == "legR") {
         bool r = slot == "legR";
         LegPath(cr, r, 436, kAnkleY, 0);
         fill();
-        Ellipse(cr, r ? Mirror(175) : 175, 716, 19, 11);
+        Ellipse(cr, r ? Mirror(175) : 175, 716, 23, 13);
         fill();
     }
 }
@@ -178,8 +178,10 @@ void DrawEyes(int index, cairo_t* cr) {
         }
         cairo_stroke(cr);
         if (shape == 3) {   // sleepy: a lid over the top of the eye
-            Ellipse(cr, cx, cy - ry * 0.9, rx * 1.1, ry * 0.6);
-            Set(cr, Hex(0xe9b9a8));
+            Ellipse(cr, cx, cy - ry * 0.95, rx * 1.15, ry * 0.55);
+            Col shade = Light(iris, 0.55);
+            shade.a = 0.55;
+            Set(cr, shade);
             cairo_fill(cr);
         }
         // Brow.
@@ -357,14 +359,14 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
     bool right = slot == "topSleeveR";
     if (slot != "topSleeveL" && !right) return;
     switch (sleeves) {
-    case 1: ArmPath(cr, right, 288, 326, 36, 32); Fabric(cr, c, p, acc); break;
+    case 1: ArmPath(cr, right, 288, 326, 40, 36); Fabric(cr, c, p, acc); break;
     case 2: {
         double x = right ? Mirror(146) : 146;
         Ellipse(cr, x, 304, 24, 22);
         Fabric(cr, c, p, acc);
         break;
     }
-    case 3: ArmPath(cr, right, 288, 446, 34, 26); Fabric(cr, c, p, acc); break;
+    case 3: ArmPath(cr, right, 288, 446, 38, 30); Fabric(cr, c, p, acc); break;
     default: break;
     }
 }
@@ -485,8 +487,8 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
     double x = right ? Mirror(146) : 146;
     switch (sleeves) {
     case 1: Ellipse(cr, x, 302, 24, 22); Fabric(cr, c, p, acc); break;
-    case 2: ArmPath(cr, right, 288, 330, 36, 32); Fabric(cr, c, p, acc); break;
-    case 3: ArmPath(cr, right, 288, 446, 32, 30); Fabric(cr, Light(c, 0.4), Pattern::Lace, acc, 1.5); break;
+    case 2: ArmPath(cr, right, 288, 330, 40, 36); Fabric(cr, c, p, acc); break;
+    case 3: ArmPath(cr, right, 288, 446, 36, 32); Fabric(cr, Light(c, 0.4), Pattern::Lace, acc, 1.5); break;
     default: break;
     }
 }
@@ -537,9 +539,9 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
     }
     bool right = slot == "coatSleeveR";
     if (slot != "coatSleeveL" && !right) return;
-    ArmPath(cr, right, 286, 446, 38, 30);
+    ArmPath(cr, right, 286, 446, 42, 34);
     Fabric(cr, c, p, acc);
-    ArmPath(cr, right, 436, 448, 32, 32);
+    ArmPath(cr, right, 436, 448, 36, 36);
     Solid(cr, Dark(c, 0.2), 2);
 }
 
@@ -553,7 +555,7 @@ void DrawSocks(int index, const std::string& slot, cairo_t* cr) {
     Pattern p = index % 4 == 0 ? Pattern::Hstripes : index % 4 == 1 ? Pattern::Dots : index % 4 == 2 ? Pattern::Plain : Pattern::Hearts;
     cairo_push_group(cr);
     LegPath(cr, right, top, kAnkleY, 3);
-    Ellipse(cr, right ? Mirror(175) : 175, 716, 21, 13);
+    Ellipse(cr, right ? Mirror(175) : 175, 716, 25, 15);
     Fabric(cr, c, p, acc);
     LegPath(cr, right, top, top + 8, 4);
     Solid(cr, Dark(c, 0.1), 1.5);
@@ -569,6 +571,9 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
     int kind = Hash(index, 72) % 5;   // sneaker, mary jane, boot, heel, sandal
     double fx = right ? Mirror(175) : 175;
     double toe = right ? 6 : -6;
+    cairo_translate(cr, fx, 714);
+    cairo_scale(cr, 1.3, 1.3);
+    cairo_translate(cr, -fx, -714);
     switch (kind) {
     case 0:
         Ellipse(cr, fx + toe, 714, 25, 16);
@@ -744,6 +749,9 @@ void DrawHand(int index, const std::string& slot, cairo_t* cr) {
     if (index == 0 || slot != "hand") return;
     Col c = FabricCol(index, 101);
     const double hx = Mirror(132), hy = 466;
+    cairo_translate(cr, hx, hy);
+    cairo_scale(cr, 1.45, 1.45);
+    cairo_translate(cr, -hx, -hy);
     int kind = Hash(index, 102) % 8;   // bouquet, ice cream, wand, purse, balloon, lollipop, teddy, fan
     switch (kind) {
     case 0:
