@@ -13,9 +13,9 @@ using fw::UserData;
 
 namespace {
 
-class WardrobeTest : public fwtest::GameFixture {
+class WardrobeModelTest : public fwtest::GameFixture {
 protected:
-    WardrobeTest() { loadScene = false; }
+    WardrobeModelTest() { loadScene = false; }
     UserData& User() { return *UserData::Instance(); }
     std::vector<std::string> AllItemData() {
         std::vector<std::string> all;
@@ -53,12 +53,12 @@ TEST(OutfitCodecTest, DecodesTheDefaultOutfitAndOddLengths) {
     EXPECT_EQ(longer[13], "");
 }
 
-TEST_F(WardrobeTest, SavePlayerSkinStoresTheOutfitString) {
+TEST_F(WardrobeModelTest, SavePlayerSkinStoresTheOutfitString) {
     User().SavePlayerSkin({"skin/skin01", "hair/hairnone", "", "dress/dress05"});
     EXPECT_EQ(Prefs().GetString("playerSkin", ""), "01ne  05");
 }
 
-TEST_F(WardrobeTest, HandleItemDataOwnsExactlyOneItem) {
+TEST_F(WardrobeModelTest, HandleItemDataOwnsExactlyOneItem) {
     const std::string before = User().HairData();
     ASSERT_EQ(before[26], '3');
     User().HandleItemData(Configs::HAIR, 26);
@@ -75,7 +75,7 @@ TEST_F(WardrobeTest, HandleItemDataOwnsExactlyOneItem) {
     EXPECT_EQ(AllItemData(), all) << "out-of-range calls change nothing";
 }
 
-TEST_F(WardrobeTest, UnlockItemOwnsEveryNumberedItemOfTheOutfit) {
+TEST_F(WardrobeModelTest, UnlockItemOwnsEveryNumberedItemOfTheOutfit) {
     const auto before = AllItemData();
     User().UnlockItem({"skin/skin00", "hair/hairnone", "", "dress/dress00", "top/topne"});
     EXPECT_EQ(AllItemData(), before) << "00, ne and empty cells unlock nothing";
@@ -89,7 +89,7 @@ TEST_F(WardrobeTest, UnlockItemOwnsEveryNumberedItemOfTheOutfit) {
     EXPECT_EQ(User().DressData()[5], '1');
 }
 
-TEST_F(WardrobeTest, CheckItemAndIsHasItemReadTheStateDigits) {
+TEST_F(WardrobeModelTest, CheckItemAndIsHasItemReadTheStateDigits) {
     struct Case { int type, index, handle; bool expected; };
     const Case cases[] = {
         {Configs::COAT, 15, Configs::UNLOCK_DAILY_REWARD, true},
@@ -114,7 +114,7 @@ TEST_F(WardrobeTest, CheckItemAndIsHasItemReadTheStateDigits) {
     }
 }
 
-TEST_F(WardrobeTest, GetItemNotReceiveDrawsOnlyRewardLockedItems) {
+TEST_F(WardrobeModelTest, GetItemNotReceiveDrawsOnlyRewardLockedItems) {
     std::set<std::pair<int, int>> seen;
     for (int i = 0; i < 200; ++i) {
         auto pick = User().GetItemNotReceive();
@@ -143,7 +143,7 @@ TEST(ItemLinkTest, FoldersAndSkinLinks) {
     EXPECT_EQ(UserData::ConvertIndexItemTypeToItemLink(-1), "");
 }
 
-TEST_F(WardrobeTest, GetImgItemFindsThePictureByItsIndex) {
+TEST_F(WardrobeModelTest, GetImgItemFindsThePictureByItsIndex) {
     const eng::Sprite* top5 = User().GetImgItem(Configs::TOP, 5);
     ASSERT_NE(top5, nullptr);
     EXPECT_EQ(top5->name, "top05");
