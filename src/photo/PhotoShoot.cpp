@@ -18,6 +18,7 @@
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
@@ -26,13 +27,6 @@
 #endif
 #if __has_include("platform/gallery/Gallery.h")
 #include "platform/gallery/Gallery.h"
-#endif
-
-// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
-// request behaves as "no ad shown".
-#if __has_include("services/AdsManager.h")
-#include "services/AdsManager.h"
-#define FW_HAS_ADS 1
 #endif
 
 namespace fw {
@@ -111,11 +105,8 @@ void PhotoShoot::OnClickCapture() {
         studio->StartRoutine(studio->CaptureRoutine());
         if (auto* sfx = SFXManager::Instance()) sfx->Vibrate();
     };
-#ifdef FW_HAS_ADS
     if (auto* ads = AdsManager::Instance()) ads->ShowInterAds(shoot, false, false);
-    else
-#endif
-    shoot();
+    else shoot();
 }
 
 void PhotoShoot::PictureSize(float canvasW, float canvasH, int& w, int& h) {

@@ -12,15 +12,9 @@
 #include "platform/engine/Tween.h"
 #include "progression/DailyRewardItem.h"
 #include "progression/Home.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
-
-// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
-// request behaves as "no ad shown".
-#if __has_include("services/AdsManager.h")
-#include "services/AdsManager.h"
-#define FW_HAS_ADS 1
-#endif
 
 namespace fw {
 
@@ -91,18 +85,15 @@ void DailyRewardPopup::OnClickClaimX2() {
     _isClickedClaim = true;
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
     eng::NodeRef<DailyRewardPopup> self(this);
-    [[maybe_unused]] auto success = [self] {
+    auto success = [self] {
         if (auto* popup = self.Get()) popup->Claimed(2, true);
     };
     // The claim stays in progress after a failed ad: both buttons wait for a reopening.
     auto failure = [] {
         if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(44));
     };
-#ifdef FW_HAS_ADS
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
-    else
-#endif
-    failure();
+    else failure();
 }
 
 void DailyRewardPopup::Claimed(int added, bool isDouble) {

@@ -8,6 +8,7 @@
 #include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
+#include "doll/DollController.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Layouts.h"
@@ -16,13 +17,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Tween.h"
 #include "progression/HeartGemEffect.h"
-
-// TEMPORARY: collaborators are compiled in once their owners publish them.
-#include "doll/DollController.h"
-#if __has_include("services/FirebaseManager.h")
 #include "services/FirebaseManager.h"
-#define FW_HAS_FIREBASE 1
-#endif
 #include "ui/Transition.h"
 #include "ui/UIManager.h"
 
@@ -49,6 +44,8 @@ Home::Home(std::string name) : Singleton(std::move(name)) {
 }
 
 void Home::Awake() {
+    // Remember this instance now: once home is hidden the accessor could no longer find it.
+    FindInstance();
     const std::string what = "Screens/Home";
     _currentProfileAvatar = Require<eng::Image>("currentProfileAvatar", what);
     _heartText = Require<eng::Text>("heartText", what);
@@ -220,9 +217,7 @@ void Home::OnClickBattle() {
     if (user && user->StartBattleCount() <= 19) {
         const int count = user->StartBattleCount() + 1;
         user->SetStartBattleCount(count);
-#ifdef FW_HAS_FIREBASE
         if (auto* firebase = FirebaseManager::Instance()) firebase->LogEvent("start_battle_" + std::to_string(count));
-#endif
     }
 }
 
@@ -240,9 +235,7 @@ void Home::OnClickDressUp() {
         user->SetIsShowTut(false);
         if (user->DressUpCount() == 0) {
             user->SetDressUpCount(1);
-#ifdef FW_HAS_FIREBASE
             if (auto* firebase = FirebaseManager::Instance()) firebase->LogEvent("dress_up");
-#endif
         }
     }
     PlayButton();

@@ -24,7 +24,11 @@ void Mission::Configure(const nlohmann::json& node) {
     }
 }
 
-void Mission::Awake() {
+void Mission::Awake() { Bind(); }
+
+// The list fills its entries while it is itself waking up, before their own Awake has run.
+void Mission::Bind() {
+    if (_rewardBtn) return;
     const std::string what = "Prefabs/Mission";
     _rewardBtn = Require<eng::Button>("rewardBtn", what);
     _listBtn = {Require<eng::Node>("claimBtnHolder", what)};
@@ -42,6 +46,7 @@ void Mission::Start() {
 }
 
 void Mission::SetMission(int index, int required, int reward) {
+    Bind();
     _missionIndex = index;
     _missionRequired = required;
     _missionReward = reward;
@@ -76,6 +81,7 @@ void Mission::CheckMission() {
 
 void Mission::SetPicture(const eng::Sprite* sprite) {
     if (!sprite) return;
+    Bind();
     for (eng::Image* img : _dollImg) {
         img->SetSprite(sprite);
         img->SetPreserveAspect(true);

@@ -40,6 +40,7 @@ public:
     bool IsClaimInteractable() const;
 
 private:
+    void Bind();
     void Complete(const std::vector<std::string>& dollData);
 
     MissionPopup* _missionPopup = nullptr;

@@ -13,15 +13,9 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/Tween.h"
 #include "progression/Gem.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
-
-// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
-// request behaves as "no ad shown".
-#if __has_include("services/AdsManager.h")
-#include "services/AdsManager.h"
-#define FW_HAS_ADS 1
-#endif
 
 namespace fw {
 
@@ -118,7 +112,7 @@ void MissionRewardPopup::OnClickReward() {
     StopIndicator();
     _gemRewardText->SetText(std::to_string(_rewardGem));
     eng::NodeRef<MissionRewardPopup> self(this);
-    [[maybe_unused]] auto success = [self] {
+    auto success = [self] {
         auto* popup = self.Get();
         if (!popup) return;
         popup->StartRoutine(popup->GemFly([self] {
@@ -131,11 +125,8 @@ void MissionRewardPopup::OnClickReward() {
         if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(44));
         popup->_isClickedBtn = false;
     };
-#ifdef FW_HAS_ADS
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
-    else
-#endif
-    failure();
+    else failure();
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
 }
 

@@ -18,15 +18,9 @@
 #include "platform/engine/Tween.h"
 #include "progression/Gem.h"
 #include "progression/Home.h"
+#include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
-
-// TEMPORARY: the ad facade is compiled in once its owner publishes it; until then every ad
-// request behaves as "no ad shown".
-#if __has_include("services/AdsManager.h")
-#include "services/AdsManager.h"
-#define FW_HAS_ADS 1
-#endif
 
 namespace fw {
 
@@ -155,7 +149,7 @@ void ShopPopup::OnClickGemReward() {
     _isClickedBtn = true;
     eng::Log::Debug("Clicked Gem Reward");
     eng::NodeRef<ShopPopup> self(this);
-    [[maybe_unused]] auto success = [self] {
+    auto success = [self] {
         auto* shop = self.Get();
         if (!shop) return;
         shop->StartRoutine(shop->GemFly(shop->_gemRewardIcon->WorldPosition(), 0.7f, [self] {
@@ -173,11 +167,8 @@ void ShopPopup::OnClickGemReward() {
         if (auto* shop = self.Get()) shop->_isClickedBtn = false;
         ToastFailedAd();
     };
-#ifdef FW_HAS_ADS
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
-    else
-#endif
-    failure();
+    else failure();
     PlayButton();
 }
 
@@ -187,7 +178,7 @@ void ShopPopup::OnClickDailyReward() {
     eng::Log::Debug("Clicked Daily Reward");
     const std::pair<int, int> item = *_itemCanReceive;
     eng::NodeRef<ShopPopup> self(this);
-    [[maybe_unused]] auto success = [self, item] {
+    auto success = [self, item] {
         auto* shop = self.Get();
         if (!shop) return;
         shop->_dailyRewardBtn->SetActive(false);
@@ -201,11 +192,8 @@ void ShopPopup::OnClickDailyReward() {
         if (auto* shop = self.Get()) shop->_isClickedBtn = false;
         ToastFailedAd();
     };
-#ifdef FW_HAS_ADS
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
-    else
-#endif
-    failure();
+    else failure();
     PlayButton();
 }
 

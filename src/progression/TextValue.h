@@ -9,7 +9,7 @@ namespace fw {
 
 class TextValue : public eng::Text {
 public:
-    explicit TextValue(std::string name = "TextValue") : eng::Text(std::move(name)) {}
+    explicit TextValue(std::string name = "TextValue") : eng::Text(std::move(name)), _text(this) {}
     const char* TypeName() const override { return "TextValue"; }
     void Awake() override;
 

@@ -7,6 +7,7 @@
 namespace fw {
 
 void Tutorial::Awake() {
+    FindInstance();
     const std::string what = "Screens/Home (Tutorial)";
     _highlight = Require<eng::Image>("highlight", what);
     _mask = Require<eng::Image>("tutMask", what);

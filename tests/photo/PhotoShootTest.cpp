@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/engine/Log.h"
+
 #include "progression/ProgressionSupport.h"
 
 #include "doll/DollController.h"
@@ -102,6 +104,7 @@ TEST_F(PhotoTest, OnePoseHighlightedAfterAPressNoneAfterSetUp) {
 TEST_F(PhotoTest, TwoCapturePressesGiveOnePicture) {
     Start();
     PhotoShoot* studio = Open();
+    eng::LogCapture log;
     ASSERT_TRUE(Tap("PhotoShoot.OnClickCapture"));
     studio->OnClickCapture();   // still capturing: ignored
     EXPECT_TRUE(studio->IsClickCapture());
@@ -109,6 +112,7 @@ TEST_F(PhotoTest, TwoCapturePressesGiveOnePicture) {
     EXPECT_TRUE(studio->IsDownLoadFrameShown());
     EXPECT_FALSE(studio->IsClickCapture());
     EXPECT_FALSE(studio->PhotoData().empty());
+    EXPECT_EQ(log.Count("Show ads inter"), 1);
     Advance(2.0);
     EXPECT_FALSE(studio->IsClickCapture());
 }
@@ -118,6 +122,7 @@ TEST_F(PhotoTest, SavingWithoutAPictureSays49) {
     PhotoShoot* studio = Open();
     studio->OnClickDownLoad();
     Advance(0.1);
+    ASSERT_FALSE(fw::Localization::GetStr(49).empty());
     EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(49)));
     EXPECT_TRUE(Saved().empty());
 }
@@ -129,6 +134,7 @@ TEST_F(PhotoTest, SavedPictureIsAnRgbPngOfTheCanvasWithTheDoll) {
     Capture(studio);
     ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
     Advance(0.1);
+    ASSERT_FALSE(fw::Localization::GetStr(48).empty());
     EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(48)));
     EXPECT_FALSE(studio->IsDownLoadFrameShown());
     EXPECT_TRUE(fs::is_directory(fs::path(DataDir()) / "CaptureImage"));
@@ -176,6 +182,7 @@ TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
     auto* confirm = FindNode<fw::ConfirmPopup>(Engine());
     ASSERT_NE(confirm, nullptr);
     EXPECT_TRUE(confirm->ActiveInHierarchy());
+    ASSERT_FALSE(fw::Localization::GetStr(46).empty());
     EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(46)));
     EXPECT_TRUE(Saved().empty());
     // Accept checks again: now there is room.

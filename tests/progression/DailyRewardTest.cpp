@@ -100,7 +100,7 @@ TEST_F(DailyRewardTest, SeventhDayGivesTheGrandPrizeAndRemovesTheEntry) {
     popup = Open();
     EXPECT_FALSE(popup->CanReceive());
     EXPECT_FALSE(popup->SeeYouText()->ActiveSelf());
-    EXPECT_EQ(Looks(popup), "TTTTTT.");
+    EXPECT_EQ(Looks(popup), "TTTTTTT");
 }
 
 // A double claim from `from`: the count, the blink effects and the unlocked items.
@@ -113,7 +113,7 @@ public:
         const auto* sixth = popup->ListDailyRewardItem()[5];
         ASSERT_TRUE(Tap("DailyRewardPopup.OnClickClaimX2"));
         // The ad runs; the effect appears with the claim.
-        for (int i = 0; i < 300 && Count() == from; ++i) Advance(1.0 / 60);
+        for (int i = 0; i < 600 && Count() == from; ++i) Advance(1.0 / 60);
         EXPECT_EQ(Count(), to);
         EXPECT_EQ(popup->EffectHolder()->ChildCount(), effects);
         EXPECT_TRUE(Owns(sixth->ItemType(), sixth->ItemIndex()));

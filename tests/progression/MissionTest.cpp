@@ -146,7 +146,7 @@ TEST_F(MissionTest, AdRewardPaysTheFrozenMultiplier) {
     const int frozen = claim->RewardGem();
     const float x = claim->Indicator()->LocalPosition().x;
     EXPECT_EQ(frozen, MissionRewardPopup::MultiplierAt(x) * m0->MissionReward());
-    Advance(6.0);   // the ad, the gems, the close
+    Advance(9.0);   // the ad, the gems, the close
     EXPECT_EQ(UserData::GetGem(), frozen);
     EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
 }

@@ -74,6 +74,8 @@ protected:
         GameFixture::SetUp();
     }
     void Start() {
+        // Rewarded ads load at once and are watched to the end by themselves.
+        std::ofstream(DataDir() + "/ads.json") << R"({"load_seconds": 0.1, "auto_close_seconds": 5.1})";
         Boot();
         eng::Time::Get().FixClock(kStart);
         GoToMain();

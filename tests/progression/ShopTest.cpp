@@ -84,7 +84,7 @@ TEST_F(ShopTest, TwoAdClaimsGiveAThousandGems) {
     Open();
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(Tap("ShopPopup.OnClickGemReward"));
-        Advance(5.0);
+        Advance(8.0);   // the ad plays to its end, then the gems fly
     }
     EXPECT_EQ(UserData::GetGem(), 1000);
 }
@@ -97,7 +97,7 @@ TEST_F(ShopTest, DailyOfferIsStampedUntilTheNextDay) {
     ASSERT_TRUE(Tap("ShopPopup.OnClickDailyReward"));
     auto* reward = FindNode<fw::ShopRewardPopup>(Engine());
     ASSERT_NE(reward, nullptr);
-    for (int i = 0; i < 300 && !reward->ActiveInHierarchy(); ++i) Advance(1.0 / 60);
+    for (int i = 0; i < 600 && !reward->ActiveInHierarchy(); ++i) Advance(1.0 / 60);
     ASSERT_TRUE(reward->ActiveInHierarchy());
     Advance(0.4);
     ASSERT_TRUE(Tap("ShopRewardPopup.OnClickClaim"));
