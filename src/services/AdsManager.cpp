@@ -55,7 +55,7 @@ void AdsManager::ShowInterAds(std::function<void()> callback, bool isResume, boo
         return;
     }
     eng::Log::Debug("Show ads inter");
-    if (_timeInter < static_cast<float>(FirebaseData::AdsIntervalTime()) || _isSkipAds) {
+    if (_timeInter + 1e-6 < static_cast<double>(FirebaseData::AdsIntervalTime()) || _isSkipAds) {
         if (callback) {
             eng::Log::Debug("Do not enought time to show inter ads. Call the callback");
             callback();

@@ -37,13 +37,15 @@ public:
 
     bool _isRating = false;
 
-    float TimeInter() const { return _timeInter; }
+    float TimeInter() const { return static_cast<float>(_timeInter); }
     bool IsSkipAds() const { return _isSkipAds; }
     bool IsFirstFocus() const { return _isFirstFocus; }
     sdk::AttributionSdk* Attribution() const { return _attribution.get(); }
 
 private:
-    float _timeInter = 0;
+    // Seconds of play since the last attempt. Summed in double: 1,500 float steps of 1/60 s fall
+    // short of 25 s, and a request at 25 s must pass.
+    double _timeInter = 0;
     bool _isFirstFocus = false;
     bool _isSkipAds = true;
     bool _inBackground = false;
