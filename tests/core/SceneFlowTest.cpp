@@ -9,6 +9,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Audio.h"
+#include "services/IronSourceManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
@@ -50,6 +51,16 @@ TEST_F(SceneFlowTest, PlayPressedTwiceLoadsMainOnce) {
     Advance(2.0);
     EXPECT_EQ(Engine().CurrentScene(), "Main");
     EXPECT_EQ(Engine().SceneLoads(), loadsBefore + 1);
+}
+
+TEST_F(SceneFlowTest, BannerStaysOffOnTheLoadingScreenAndShowsAfterPlay) {
+    auto* ads = fw::IronSourceManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    Advance(2.0);   // the first banner has loaded by now
+    EXPECT_FALSE(ads->Sdk()->BannerVisible());
+    GoToMain();
+    Advance(1.0);
+    EXPECT_TRUE(ads->Sdk()->BannerVisible());
 }
 
 TEST_F(SceneFlowTest, MusicFollowsTheViews) {
