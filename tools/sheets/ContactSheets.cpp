@@ -1,5 +1,6 @@
 // contact_sheets CONTENT_DIR OUT_DIR: one PNG per wardrobe category, every item worn by the doll
 // (over the first outfit) with its wardrobe picture beside it, for looking the art over.
+// "zoom" renders head close-ups instead; "poses" one sheet of the animations.
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -32,14 +33,14 @@ std::string Two(int i) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: contact_sheets CONTENT_DIR OUT_DIR [zoom]\n";
+        std::cerr << "usage: contact_sheets CONTENT_DIR OUT_DIR [zoom|poses]\n";
         return 2;
     }
     std::string content = argv[1], out = argv[2];
     bool zoom = argc > 3 && std::string(argv[3]) == "zoom";   // head close-ups (hair, eyes, hats)
     std::filesystem::create_directories(out);
     eng::Log::SetQuiet(true);
-    const int cols = 8, rows = 5;
+    const int cols = 8;   // five rows hold the largest category (38)
     const float cellW = 340, cellH = 384;
     eng::EngineConfig cfg;
     cfg.headless = true;
@@ -50,6 +51,35 @@ int main(int argc, char** argv) {
     eng::Engine engine(cfg);
     auto data = skel::SkeletonData::Load("Skeleton/doll");
     eng::Vec2 canvas = engine.CanvasSize();
+    if (argc > 3 && std::string(argv[3]) == "poses") {
+        // The five animations, each caught at a telling moment, in a party outfit.
+        struct Shot { const char* anim; float at; };
+        const Shot shots[] = {{"idle", 1.5f}, {"home01", 0.45f}, {"home01", 0.75f}, {"home02", 0.3f},
+                              {"shoot01", 1.f}, {"shoot02", 1.f}};
+        skel::Skin outfit("poses");
+        for (const char* n : {"skindefault", "skin/skin02", "hair/hair04", "eyes/eyes04", "dress/dress06",
+                              "bottom/bottomnone", "shoes/shoes03", "headaccessory/ha08", "hand/hand05"})
+            outfit.AddSkin(data->FindSkin(n));
+        auto* page = engine.SceneRoot().AddChild(std::make_unique<eng::Image>("page"));
+        page->SetSize(canvas);
+        page->SetColor(eng::Color::FromHex("#fbeff5"));
+        int k = 0;
+        for (const auto& shot : shots) {
+            auto* view = page->AddChild(std::make_unique<skel::SkeletonView>("doll"));
+            view->SetData(data);
+            view->SetSize({canvas.x / 6.5f, 1300});
+            view->SetLocalPosition({-canvas.x / 2 + canvas.x / 6 * (k++ + 0.5f), 0, 0});
+            view->GetSkeleton().SetSkin(&outfit);
+            view->GetSkeleton().SetAnimation(0, shot.anim, std::string(shot.anim) == "idle");
+            view->GetSkeleton().Update(shot.at);
+            view->Refresh();
+        }
+        engine.Step();
+        std::string file = out + "/poses.png";
+        if (!engine.Screenshot().SavePng(file)) return 1;
+        std::cout << file << "\n";
+        return 0;
+    }
     for (const auto& cat : kCats) {
         eng::Node& root = engine.SceneRoot();
         auto* page = root.AddChild(std::make_unique<eng::Image>("page"));
