@@ -623,7 +623,7 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
 void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
     if (index == 0 || slot != "headAccessory") return;
     Col c = FabricCol(index, 81);
-    int kind = Hash(index, 82) % 8;   // bow, crown, beret, headband, flower crown, cat ears, tiara, sun hat
+    int kind = (index - 1) % 8;   // bow, crown, beret, headband, flower crown, cat ears, tiara, sun hat
     switch (kind) {
     case 0:
         cairo_move_to(cr, 262, 82); cairo_line_to(cr, 300, 58); cairo_line_to(cr, 300, 106); cairo_close_path(cr);
@@ -695,7 +695,7 @@ void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
 void DrawAccessory(int index, const std::string& slot, cairo_t* cr) {
     if (index == 0 || slot != "accessory") return;
     Col c = FabricCol(index, 91);
-    int kind = Hash(index, 92) % 6;   // pearls, heart pendant, scarf, bow tie, bag, belt
+    int kind = (index - 1) % 9;   // pearls, pendant, scarf, bow tie, bag, belt, choker, medal, satchel
     switch (kind) {
     case 0:
         for (int k = 0; k < 11; ++k) {
@@ -727,20 +727,54 @@ void DrawAccessory(int index, const std::string& slot, cairo_t* cr) {
         Solid(cr, Dark(c, 0.2));
         break;
     case 4:
-        cairo_set_line_width(cr, 4);
+        cairo_set_line_width(cr, 5);
         Set(cr, Dark(c, 0.25));
-        cairo_move_to(cr, 168, 286); cairo_line_to(cr, 246, 420);
+        cairo_move_to(cr, 166, 284); cairo_line_to(cr, 246, 410);
         cairo_stroke(cr);
-        RoundRect(cr, 226, 408, 50, 40, 10);
+        RoundRect(cr, 222, 398, 62, 50, 12);
         Fabric(cr, c, index % 2 ? Pattern::Hearts : Pattern::Plain, AccentFor(c, index));
-        Circle(cr, 251, 420, 4);
+        cairo_move_to(cr, 222, 412); cairo_curve_to(cr, 240, 432, 266, 432, 284, 412);
+        Solid(cr, Dark(c, 0.12), 2);
+        Circle(cr, 253, 426, 5);
         Solid(cr, Hex(0xffd166), 1);
         break;
-    default:
+    case 5:
         cairo_rectangle(cr, 162, 372, 76, 14);
         Solid(cr, c);
         RoundRect(cr, 190, 369, 20, 20, 4);
         Solid(cr, Hex(0xffd166));
+        break;
+    case 6:   // ribbon choker with a charm
+        cairo_rectangle(cr, 186, 262, 28, 9);
+        Solid(cr, c, 1.5);
+        Heart(cr, 200, 280, 8);
+        Solid(cr, Hex(0xffd166), 1.5);
+        break;
+    case 7:   // a rosette medal on a ribbon
+        cairo_move_to(cr, 176, 282); cairo_line_to(cr, 200, 330); cairo_line_to(cr, 224, 282);
+        cairo_set_line_width(cr, 7);
+        Set(cr, c);
+        cairo_stroke(cr);
+        for (int k = 0; k < 10; ++k) {
+            double a = k * M_PI / 5;
+            Circle(cr, 200 + std::cos(a) * 12, 338 + std::sin(a) * 12, 6);
+        }
+        Solid(cr, Light(c, 0.3), 1.2);
+        Circle(cr, 200, 338, 10);
+        Solid(cr, Hex(0xffd166), 1.5);
+        Star(cr, 200, 338, 7, 3);
+        Solid(cr, Hex(0xffffff), 0);
+        break;
+    default:  // satchel on the left hip with a flap
+        cairo_set_line_width(cr, 5);
+        Set(cr, Dark(c, 0.3));
+        cairo_move_to(cr, 234, 284); cairo_line_to(cr, 150, 400);
+        cairo_stroke(cr);
+        RoundRect(cr, 118, 392, 58, 46, 8);
+        Fabric(cr, c, Pattern::Checks, AccentFor(c, index));
+        cairo_move_to(cr, 118, 398); cairo_line_to(cr, 176, 398); cairo_line_to(cr, 170, 420); cairo_line_to(cr, 124, 420);
+        cairo_close_path(cr);
+        Solid(cr, Dark(c, 0.15), 2);
         break;
     }
 }
@@ -752,7 +786,7 @@ void DrawHand(int index, const std::string& slot, cairo_t* cr) {
     cairo_translate(cr, hx, hy);
     cairo_scale(cr, 1.45, 1.45);
     cairo_translate(cr, -hx, -hy);
-    int kind = Hash(index, 102) % 8;   // bouquet, ice cream, wand, purse, balloon, lollipop, teddy, fan
+    int kind = (index - 1) % 8;   // bouquet, ice cream, wand, purse, balloon, lollipop, teddy, fan
     switch (kind) {
     case 0:
         cairo_move_to(cr, hx - 8, hy); cairo_line_to(cr, hx + 8, hy); cairo_line_to(cr, hx + 2, hy + 40); cairo_line_to(cr, hx - 2, hy + 40);
