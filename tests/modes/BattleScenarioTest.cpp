@@ -118,6 +118,55 @@ TEST_F(BattleTest, StartDuringRollTakesOneMoreStepAndOpensOneSecondLater) {
     EXPECT_EQ(gp.ThemeIndexChosen(), (before + 1) % 6);
 }
 
+TEST_F(BattleTest, DeclinedBackLeavesTheRollRunning) {
+    fw::GamePlay& gp = StartBattle();
+    int steps = gp.NumberRandom();
+    Advance(0.25);
+    ASSERT_TRUE(Tap("GamePlay.OnClickBackHome"));
+    Advance(0.4);
+    ASSERT_TRUE(Tap("ConfirmPopup.OnClickCancel"));
+    Advance(steps * 0.1 - 0.25 + 0.05);
+    EXPECT_TRUE(gp.IsRandomDone());
+    EXPECT_EQ(gp.ThemeIndexChosen(), steps % 6);
+    EXPECT_TRUE(LoadingShown(gp));
+    // Accepting runs the curtain, then home.
+    Advance(2.6);
+    ASSERT_TRUE(DressingShown(gp));
+    Advance(2.5);
+    ASSERT_TRUE(Tap("GamePlay.OnClickBackHome"));
+    Advance(0.4);
+    ASSERT_TRUE(Tap("ConfirmPopup.OnClickOK"));
+    Advance(1.2);
+    EXPECT_FALSE(gp.ActiveInHierarchy());
+    EXPECT_TRUE(FindLive<fw::Home>()->ActiveInHierarchy());
+}
+
+TEST_F(BattleTest, HeadCategoriesZoomAndANewZoomReplacesTheRunningOne) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    eng::Node* stage = gp.Find("dollShadow");
+    eng::Vec3 home = stage->LocalPosition();
+    auto* dc = fw::DataCenter::Instance();
+    gp.LoadItemButton(fw::Configs::HAIR);
+    Advance(0.82);
+    EXPECT_NEAR(stage->LocalPosition().y, dc->_listPosEffect[1].y, 0.5f);
+    EXPECT_NEAR(stage->LocalScale().x, dc->_listScaleEffect[1].x, 1e-3f);
+    gp.LoadItemButton(fw::Configs::EYES);   // another head category stays close up
+    Advance(0.82);
+    EXPECT_NEAR(stage->LocalScale().x, dc->_listScaleEffect[1].x, 1e-3f);
+    gp.LoadItemButton(fw::Configs::TOP);
+    Advance(0.4);
+    float midway = stage->LocalScale().x;
+    EXPECT_GT(midway, 1.f);
+    gp.LoadItemButton(fw::Configs::ACCESSORY);   // replaces the zoom-out from where it is
+    Advance(0.02);
+    EXPECT_NEAR(stage->LocalScale().x, midway, 0.05f);
+    gp.LoadItemButton(fw::Configs::SHOES);
+    Advance(0.82);
+    EXPECT_NEAR(stage->LocalPosition().y, home.y, 0.5f);
+    EXPECT_NEAR(stage->LocalScale().x, 1.f, 1e-3f);
+}
+
 TEST_F(BattleTest, PreviewLockedUntilARealItemIsWorn) {
     fw::GamePlay& gp = StartBattle();
     ToDressing(gp);
