@@ -221,3 +221,7 @@ void WriteAll(const std::string& out, const std::vector<Picture>& pictures, int 
 }
 
 }  // namespace contentgen::ui
+
+// Fontconfig (behind the labels' font lookup) keeps its caches until the process ends; sanitizer
+// builds should not report them as leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
