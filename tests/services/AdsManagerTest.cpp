@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ServicesFixture.h"
 
 using servicestest::ServicesTest;
@@ -203,6 +205,45 @@ TEST_F(AdPacing, AttributionEventsCarryTheirMapsAndLogTheirLine) {
     EXPECT_EQ(ev[ev.size() - 2]["params"], (nlohmann::json{{"level", "3"}}));
     EXPECT_EQ(ev[ev.size() - 3]["params"], nlohmann::json::object());
     EXPECT_TRUE(ads->Attribution()->AdRevenueStarted());
+}
+
+}  // namespace
+
+namespace {
+
+// One interstitial and one rewarded ad in a run: every line of events.jsonl, in order.
+TEST_F(AdPacing, EventLogOfOneInterstitialAndOneRewardedAd) {
+    Start();
+    ASSERT_TRUE(WaitReady());
+    ads->ShowBannerAds(false);
+    ads->ShowInterAds(nullptr, false, false);   // skipped
+    Advance(26);
+    ads->ShowInterAds(nullptr, false, false);
+    Advance(2.1);
+    ASSERT_TRUE(TapClose());
+    Advance(1);
+    int success = 0;
+    ads->ShowRewardAds([&] { ++success; }, nullptr);
+    Advance(5.1);
+    ASSERT_TRUE(TapClose());
+    Advance(1);
+    EXPECT_EQ(success, 1);
+    auto ev = EventObjects();
+    for (size_t i = 0; i < ev.size(); ++i) EXPECT_EQ(ev[i]["seq"], static_cast<int>(i + 1));
+    // The first loads race the analytics worker (real time); after them the order is fixed.
+    auto names = Events();
+    ASSERT_GE(names.size(), 3u);
+    std::vector<std::string> head(names.begin(), names.begin() + 3), tail(names.begin() + 3, names.end());
+    std::sort(head.begin(), head.end());
+    EXPECT_EQ(head, (std::vector<std::string>{"analytics:init_firebase_successfully", "attribution:af_inters_api_called",
+                                              "attribution:af_rewarded_api_called"}));
+    EXPECT_EQ(tail, (std::vector<std::string>{
+        "attribution:af_inters_ad_eligible", "attribution:af_inters_displayed",
+        "analytics:ad_impression", "ad_revenue:house",
+        "attribution:af_inters_api_called",
+        "attribution:af_rewarded_ad_eligible", "attribution:af_rewarded_ad_displayed",
+        "analytics:ad_impression", "ad_revenue:house",
+        "attribution:af_rewarded_api_called"}));
 }
 
 }  // namespace

@@ -311,7 +311,7 @@ void MediationSdk::BuildAd(bool rewarded) {
         img->SetAnchoredPosition({0, 300});
         img->SetRaycastTarget(false);
     }
-    auto* title = Label(*panel, "adTitle", rewarded ? "Watch to earn your reward" : "Fernwhistle", 72,
+    auto* title = Label(*panel, "adTitle", rewarded ? "Watch to earn your reward" : "New outfits every day", 72,
                         eng::Color::FromHex("#7a3b69"), true);
     title->SetSize({800, 120});
     title->SetAnchoredPosition({0, 0});
@@ -319,10 +319,20 @@ void MediationSdk::BuildAd(bool rewarded) {
                        eng::Color::FromHex("#5b4a63"), false);
     body->SetSize({780, 200});
     body->SetAnchoredPosition({0, -170});
+    // A call to action, for the look of it: only the close button ends the ad.
+    auto* cta = panel->AddChild(std::make_unique<eng::Image>("adCta"));
+    cta->SetSprite(Sprite("UI/btn_green"));
+    cta->SetSlice(40);
+    cta->SetSize({520, 150});
+    cta->SetAnchoredPosition({0, -460});
+    cta->SetRaycastTarget(false);
+    auto* ctaText = Label(*cta, "adCtaText", "Play now", 56, eng::Color{1, 1, 1, 1}, true);
+    ctaText->SetSize({460, 120});
     if (rewarded) {
+        cta->SetAnchoredPosition({0, -520});
         auto* count = Label(*panel, "adCountdown", "Reward in 5", 56, eng::Color::FromHex("#e0528f"), true);
         count->SetSize({700, 100});
-        count->SetAnchoredPosition({0, -420});
+        count->SetAnchoredPosition({0, -340});
     }
     auto* tag = Label(*root, "adTag", "Ad", 34, eng::Color::FromHex("#d8c6e0"), false);
     tag->SetAnchors({0, 1}, {0, 1});
