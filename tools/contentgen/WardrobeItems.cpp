@@ -268,30 +268,38 @@ void DrawHair(int index, const std::string& slot, cairo_t* cr) {
         return;
     }
     if (slot != "hairFront") return;
-    // A cap over the skull and a fringe.
+    // A cap over the skull, tapered locks framing the face and a fringe of soft clumps.
+    double sideY = back == 0 ? 262 : 222;
     cairo_new_sub_path(cr);
     cairo_arc(cr, kHeadX, kHeadY + 4, 100, M_PI, 2 * M_PI);
-    double sideY = back == 0 ? 250 : 200;
-    cairo_line_to(cr, 300, sideY);
-    cairo_line_to(cr, 284, sideY);
+    cairo_curve_to(cr, 306, 200, 302, sideY - 24, 292, sideY);
+    cairo_curve_to(cr, 284, sideY - 16, 276, 196, 280, 150);
     switch (fringe) {
-    case 0:   // straight bangs
-        for (int k = 0; k <= 8; ++k) cairo_line_to(cr, 284 - k * 21, (k % 2) ? 142 : 128);
+    case 0:   // rounded bangs
+        for (int k = 0; k < 6; ++k) {
+            double x0 = 280 - k * 26.7, x1 = x0 - 26.7;
+            cairo_curve_to(cr, x0 - 4, 156, x1 + 6, 156, x1, 132);
+        }
         break;
     case 1:   // swept to one side
-        cairo_curve_to(cr, 270, 110, 220, 150, 150, 140);
-        cairo_line_to(cr, 116, 165);
+        cairo_curve_to(cr, 262, 112, 222, 150, 168, 150);
+        cairo_curve_to(cr, 146, 150, 128, 160, 120, 176);
         break;
-    case 2:   // centre part
-        cairo_curve_to(cr, 270, 120, 220, 100, 200, 90);
-        cairo_curve_to(cr, 180, 100, 130, 120, 116, 170);
+    case 2:   // centre part with curtain bangs
+        cairo_curve_to(cr, 262, 160, 226, 120, 200, 92);
+        cairo_curve_to(cr, 174, 120, 138, 160, 120, 152);
         break;
-    default:  // wispy
-        for (int k = 0; k <= 12; ++k) cairo_line_to(cr, 284 - k * 14, (k % 3 == 0) ? 150 : 120);
+    default:  // wispy points
+        for (int k = 0; k < 8; ++k) {
+            double x0 = 280 - k * 20, x1 = x0 - 20;
+            cairo_line_to(cr, (x0 + x1) / 2, (k % 2) ? 158 : 148);
+            cairo_line_to(cr, x1, 126);
+        }
         break;
     }
-    cairo_line_to(cr, 116, sideY);
-    cairo_line_to(cr, 100, sideY);
+    cairo_line_to(cr, 120, 150);
+    cairo_curve_to(cr, 124, 196, 116, sideY - 16, 108, sideY);
+    cairo_curve_to(cr, 98, sideY - 24, 94, 200, 100, 164);
     cairo_close_path(cr);
     hairFill();
     if (back == 3) {   // hair tie of the ponytail
