@@ -139,3 +139,11 @@ TEST_F(AutomationTest, ScreenshotQuitAndErrors) {
     EXPECT_EQ(Run("quit")["ok"], true);
     EXPECT_TRUE(E().QuitRequested());
 }
+
+TEST_F(AutomationTest, ButtonsOffTheScreenCannotBeTapped) {
+    battleBtn_->SetAnchoredPosition({2000, 0});   // slid out to the right, as a closed panel is
+    json r = Run("tap Home.OnClickBattle");
+    EXPECT_EQ(r["ok"], false);
+    EXPECT_NE(r["error"].get<std::string>().find("off the screen"), std::string::npos);
+    EXPECT_EQ(Run("buttons")["buttons"], json::array({"Home.OnClickShop"}));
+}

@@ -214,3 +214,31 @@ TEST_F(RenderTest, OutlineSurroundsTheGlyphsEvenly) {
     EXPECT_NEAR(fy0 - ay0, ay1 - fy1, 2);
     EXPECT_GE(fx0 - ax0, 8);
 }
+
+namespace {
+
+// Draws one flat triangle over its rect's left half, through the self-drawing hook.
+class Wedge : public Node, public SelfDrawn {
+public:
+    using Node::Node;
+    void Draw(DrawList& out) const override {
+        Color c{0, 0, 0, 1};
+        DrawVertex v[3] = {{{-100, -100}, {0, 0}, c}, {{0, 100}, {0, 0}, c}, {{0, -100}, {0, 0}, c}};
+        int idx[3] = {0, 1, 2};
+        out.Triangles(nullptr, v, 3, idx, 3);
+    }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, SelfDrawnNodesDrawTheirTrianglesInTheirOwnSpace) {
+    auto* w = Add<Wedge>("wedge");
+    w->SetSize({200, 200});
+    w->SetAnchoredPosition({200, 0});
+    w->SetLocalScale({2, 2, 1});
+    RgbImage img = E().Capture(1080, 1920, {});
+    // Node at canvas (740, 960), scaled 2: the wedge spans x 540..740, y 760..1160.
+    EXPECT_LT(At(img, 720, 1100).r, 30);    // inside, near the right edge's bottom
+    EXPECT_GT(At(img, 560, 800).r, 220);    // above the slanted edge
+    EXPECT_GT(At(img, 760, 960).r, 220);    // right of the node's centre: nothing drawn
+}

@@ -110,6 +110,9 @@ json Automation::Execute(const std::string& line) {
                 Vec2 px = display.CanvasToWindow(canvas);
                 return json{{"ok", true}, {"x", std::lround(px.x)}, {"y", std::lround(px.y)}};
             }
+            Vec2 size = display.CanvasSize();
+            if (canvas.x < 0 || canvas.y < 0 || canvas.x > size.x || canvas.y > size.y)
+                return Fail(args[1] + " is off the screen");
             Node* hit = display.HitTest(root, canvas);
             if (!IsWithin(hit, b) || PressTarget(hit) != b) {
                 return Fail(args[1] + " is covered by '" + (hit ? hit->Name() : std::string("nothing that takes input")) + "'");
@@ -176,8 +179,10 @@ json Automation::Execute(const std::string& line) {
             json list = json::array();
             for (Button* b : all) {
                 if (!b->ActiveInHierarchy() || !InputReaches(*b)) continue;
-                Node* hit = display.HitTest(root, display.WorldToCanvas(CentreWorld(*b)));
-                if (PressTarget(hit) != b) continue;   // covered
+                Vec2 c = display.WorldToCanvas(CentreWorld(*b));
+                Vec2 size = display.CanvasSize();
+                if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) continue;   // off the screen
+                if (PressTarget(display.HitTest(root, c)) != b) continue;           // covered
                 if (std::find(list.begin(), list.end(), b->HandlerName()) == list.end()) list.push_back(b->HandlerName());
             }
             return json{{"ok", true}, {"buttons", list}};

@@ -610,7 +610,13 @@ Node* Display::HitTest(Node& root, Vec2 canvas) const { return HitNode(root, Can
 
 void Display::PointerDown(Node& root, Vec2 canvas) {
     Impl& d = *impl_;
-    if (d.down) PointerUp(root, d.last);   // a lost release (window left) ends the old press first
+    if (d.down) {   // the release of the old press was lost (pointer left the window): cancel it
+        if (Button* old = d.button.Get()) old->SetPressed(false);
+        if (ScrollView* sv = d.scroll.Get(); sv && d.dragging) sv->EndDrag({});
+        d.button = nullptr;
+        d.scroll = nullptr;
+        d.down = d.dragging = false;
+    }
     Node* hit = HitTest(root, canvas);
     InputField* field = NearestOf<InputField>(hit);
     if (InputField* focused = InputField::FocusedField(); focused && focused != field) focused->Blur();

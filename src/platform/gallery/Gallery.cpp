@@ -14,11 +14,13 @@ namespace eng {
 namespace {
 
 // Creates the file only if it does not exist yet (no race with another writer of the same name).
-bool WriteNew(const std::string& path, const std::vector<uint8_t>& bytes, bool& existed) {
+bool WriteNew(const std::string& path, const std::vector<uint8_t>& bytes, bool& existed, int& error) {
     existed = false;
+    error = 0;
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
-        existed = errno == EEXIST;
+        error = errno;
+        existed = error == EEXIST;
         return false;
     }
     size_t done = 0;
@@ -26,6 +28,7 @@ bool WriteNew(const std::string& path, const std::vector<uint8_t>& bytes, bool& 
         ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (w < 0) {
             if (errno == EINTR) continue;
+            error = errno;
             ::close(fd);
             ::unlink(path.c_str());
             return false;
@@ -34,7 +37,10 @@ bool WriteNew(const std::string& path, const std::vector<uint8_t>& bytes, bool& 
     }
     bool ok = ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (!ok) ::unlink(path.c_str());
+    if (!ok) {
+        error = errno;
+        ::unlink(path.c_str());
+    }
     return ok;
 }
 
@@ -72,9 +78,10 @@ std::string Gallery::SaveImage(const std::vector<uint8_t>& png, const std::strin
         std::string name = n == 0 ? fileName : stem + " (" + std::to_string(n) + ")" + ext;
         std::string path = (folder / name).string();
         bool existed = false;
-        if (WriteNew(path, png, existed)) return path;
+        int error = 0;
+        if (WriteNew(path, png, existed, error)) return path;
         if (!existed) {
-            Log::Error("gallery: cannot write " + path + ": " + std::strerror(errno));
+            Log::Error("gallery: cannot write " + path + ": " + std::strerror(error));
             return "";
         }
     }
