@@ -24,6 +24,8 @@ void SettingButton::Awake() {
     _listIcon[1] = Require<eng::Node>("iconOn", "Popups/SettingPopup");
 }
 
+void SettingButton::OnEnable() { CheckState(); }
+
 void SettingButton::ShowIcons(bool on) {
     _listIcon[0]->SetActive(!on);
     _listIcon[1]->SetActive(on);

@@ -1,5 +1,6 @@
 // SettingButton: the music or sound switch of the settings popup. "props": {"state": 0|1}
-// (SETTING_BUTTON: MUSIC 0, SOUND 1); children "iconOff" and "iconOn" are its two icons.
+// (SETTING_BUTTON: MUSIC 0, SOUND 1); children "iconOff" and "iconOn" are its two icons. It shows
+// the stored state whenever it becomes visible, so it also works outside the settings popup.
 #pragma once
 #include <array>
 #include <string>
@@ -16,6 +17,7 @@ public:
     const char* TypeName() const override { return "SettingButton"; }
     void Configure(const nlohmann::json& node) override;
     void Awake() override;
+    void OnEnable() override;
 
     void CheckState();
     void OnClickBtn();

@@ -154,12 +154,8 @@ TEST_F(SettingsTest, SwitchingMusicStopsAndRestartsTheMusic) {
     EXPECT_TRUE(eng::Audio::Get().MusicPlaying());
 }
 
-const nlohmann::json kToggle = {
-    {"type", "ToggleSetting"}, {"name", "toggleSetting"},
-    {"children", {{{"type", "Node"}, {"name", "layoutSetting"}}, {{"type", "Image"}, {"name", "mask"}}}}};
-
 TEST_F(SettingsTest, TogglePanelIgnoresAPressWhileSliding) {
-    auto* t = BuildAs<fw::ToggleSetting>(kToggle);
+    auto* t = eng::Layouts::InstantiateAs<fw::ToggleSetting>("Prefabs/ToggleSetting", Engine().SceneRoot());
     EXPECT_FALSE(t->SettingState());
     EXPECT_FALSE(t->LayoutSetting()->ActiveSelf());
     EXPECT_FLOAT_EQ(t->LayoutSetting()->LocalPosition().x, fw::ToggleSetting::CLOSED_X);
@@ -180,6 +176,12 @@ TEST_F(SettingsTest, TogglePanelIgnoresAPressWhileSliding) {
     Advance(0.45);
     EXPECT_FALSE(t->LayoutSetting()->ActiveSelf());
     EXPECT_TRUE(t->EnableToggleSetting());
+
+    // Touching outside an open panel closes it the same way.
+    t->OnClickSetting();
+    Advance(0.45);
+    t->OnClickMask();
+    EXPECT_FALSE(t->SettingState());
 }
 
 class RatingTest : public UiFixture {};
