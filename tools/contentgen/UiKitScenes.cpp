@@ -731,6 +731,27 @@ void HomeBg(cairo_t* cr, int w, int h) {
             cairo_fill(cr);
         }
     }
+    // A garland of little lights swinging across the arch.
+    for (int k = 0; k < 2; ++k) {
+        double y0 = h * (0.17 + k * 0.05), sag = h * 0.05;
+        cairo_move_to(cr, 0, y0);
+        cairo_curve_to(cr, w * 0.3, y0 + sag, w * 0.7, y0 + sag, w, y0);
+        SetA(cr, Hex("#c9a0c0"), 0.8);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        for (int i = 1; i < 12; ++i) {
+            double t = i / 12.0, u = 1 - t;
+            // Point on the curve (cubic Bezier with the same control points).
+            double x = 3 * u * u * t * w * 0.3 + 3 * u * t * t * w * 0.7 + t * t * t * w;
+            double y = u * u * u * y0 + 3 * u * u * t * (y0 + sag) + 3 * u * t * t * (y0 + sag) + t * t * t * y0;
+            Circle(cr, x, y + 5, 9);
+            SetA(cr, pal::white, 0.35);
+            cairo_fill(cr);
+            Circle(cr, x, y + 5, 4.5);
+            Set(cr, Hex(i % 3 == 0 ? "#ffe9a0" : i % 3 == 1 ? "#ffc2dc" : "#d9ccfa"));
+            cairo_fill(cr);
+        }
+    }
     Sparkles(cr, w, h, 30, 5, pal::white, 0.6);
 }
 
@@ -763,6 +784,30 @@ void DressupBg(cairo_t* cr, int w, int h) {
     FillVertical(cr, h * 0.73, h * 0.87, Hex("#ffb3d1"), Hex("#ff8ab8"));
     Ellipse(cr, w * 0.5, h * 0.79, w * 0.42, h * 0.055);
     FillVertical(cr, h * 0.73, h * 0.85, Hex("#fff0f6"), Hex("#ffd0e3"));
+    // Two soft-box lights on stands at the sides.
+    for (int sd : {-1, 1}) {
+        double x = w * 0.5 + sd * w * 0.4;
+        cairo_move_to(cr, x, h * 0.3);
+        cairo_line_to(cr, x, h * 0.72);
+        cairo_move_to(cr, x, h * 0.72);
+        cairo_line_to(cr, x - 22, h * 0.76);
+        cairo_move_to(cr, x, h * 0.72);
+        cairo_line_to(cr, x + 22, h * 0.76);
+        Set(cr, Hex("#9a86b8"));
+        cairo_set_line_width(cr, 4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+        cairo_save(cr);
+        cairo_translate(cr, x, h * 0.27);
+        cairo_rotate(cr, sd * 0.35);
+        RoundRect(cr, -40, -30, 80, 60, 10);
+        FillVertical(cr, -30, 30, Hex("#ffffff"), Hex("#efe6ff"));
+        RoundRect(cr, -40, -30, 80, 60, 10);
+        Set(cr, Hex("#9a86b8"));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
     Sparkles(cr, w, h, 40, 9, pal::white, 0.7);
 }
 
