@@ -563,8 +563,9 @@ void DrawSocks(int index, const std::string& slot, cairo_t* cr) {
     Pattern p = index % 4 == 0 ? Pattern::Hstripes : index % 4 == 1 ? Pattern::Dots : index % 4 == 2 ? Pattern::Plain : Pattern::Hearts;
     cairo_push_group(cr);
     LegPath(cr, right, top, kAnkleY, 3);
-    Ellipse(cr, right ? Mirror(175) : 175, 716, 25, 15);
     Fabric(cr, c, p, acc);
+    Ellipse(cr, right ? Mirror(175) : 175, 716, 25, 15);
+    Fabric(cr, c, p == Pattern::Hstripes ? Pattern::Plain : p, acc);
     LegPath(cr, right, top, top + 8, 4);
     Solid(cr, Dark(c, 0.1), 1.5);
     cairo_pop_group_to_source(cr);
