@@ -33,11 +33,20 @@ TEST_F(SceneFlowTest, BootSetsFrameRateAndKeepsManagersAcrossTheSceneChange) {
     fw::UserData* user = fw::UserData::Instance();
     ASSERT_NE(gm, nullptr);
     EXPECT_FALSE(gm->IsAdsReadyShown());
+    EXPECT_FLOAT_EQ(gm->GetCanvasWidth(), 1080.f);
+    EXPECT_FLOAT_EQ(gm->GetCanvasHeight(), 1920.f);
     GoToMain();
     EXPECT_EQ(fw::GameManager::Instance(), gm);
     EXPECT_EQ(fw::UserData::Instance(), user);
-    EXPECT_NE(fw::MainView::Instance(), nullptr);
+    ASSERT_NE(fw::MainView::Instance(), nullptr);
     EXPECT_EQ(Audio().CurrentMusic(), Clip("Music/home"));
+    // The persistent canvas follows the main scene's camera until a photo borrows it.
+    eng::Node* mainCamera = gm->GetCamera();
+    ASSERT_NE(mainCamera, nullptr);
+    EXPECT_EQ(mainCamera->Name(), "mainCamera");
+    gm->SetCamera(fw::MainView::Instance()->CaptureCamera());
+    fw::MainView::Instance()->SetMainCamera();
+    EXPECT_EQ(gm->GetCamera(), mainCamera);
 }
 
 TEST_F(SceneFlowTest, PlayPressedTwiceLoadsMainOnce) {
