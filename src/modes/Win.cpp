@@ -121,7 +121,8 @@ void Win::OnClickReward() {
             UserData::SetGem(UserData::GetGem() + w->_rewardGem);
             UserData::SetHeart(UserData::GetHeart() + w->_heart);
             w->DelayClose(true);
-            w->_isClickedBtn = false;
+            // The guard stays closed while the popup waits to close: a no-thanks press in that
+            // 1.5 s would pay the battle a second time.
         },
         [self] {
             UIManager::Instance()->ShowToast(Localization::GetStr(44));

@@ -71,9 +71,13 @@ TEST_F(WinTest, RewardAtCentrePays200AtEdge80) {
         hearts += 100;
         EXPECT_EQ(fw::UserData::GetGem(), total) << "x = " << c.x;
         EXPECT_EQ(fw::UserData::GetHeart(), hearts) << "hearts are never multiplied";
+        Tap("Win.OnClickNothank");   // while the popup waits to close: pays nothing more
+        Tap("Win.OnClickReward");
+        EXPECT_EQ(fw::UserData::GetGem(), total);
         Advance(2.0);
         EXPECT_FALSE(win.ActiveInHierarchy());
     }
+    EXPECT_EQ(Prefs().GetInt("ratingCount", 0), 3);
 }
 
 TEST_F(WinTest, AdFailureKeepsTheFrozenNumber) {
