@@ -434,6 +434,7 @@ Display::Display(bool headless, int width, int height, const std::string& title)
     d.headless = headless;
     d.pw = std::max(width, 1);
     d.ph = std::max(height, 1);
+    textlayout::ClearCache();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     if (!headless) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {

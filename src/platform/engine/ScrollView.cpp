@@ -54,6 +54,7 @@ float Clamp(float v, Range r) { return std::clamp(v, std::min(r.start, r.end), s
 }  // namespace
 
 ScrollView::ScrollView(std::string name) : Image(std::move(name)) {
+    SetColor({1, 1, 1, 0});   // a bare viewport draws nothing but still catches drags on its empty parts
     auto c = std::make_unique<Node>("content");
     c->SetAnchors({0, 0}, {1, 1});
     c->SetSizeDelta({0, 0});

@@ -79,6 +79,11 @@ std::map<FontKey, TTF_Font*>& Fonts() {
     return fonts;
 }
 
+std::map<std::tuple<int, bool, bool>, FontSource>& Sources() {
+    static std::map<std::tuple<int, bool, bool>, FontSource> sources;
+    return sources;
+}
+
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
@@ -90,7 +95,7 @@ bool EnsureTtf() {
 
 TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = false) {
     if (!EnsureTtf()) return nullptr;
-    static std::map<std::tuple<int, bool, bool>, FontSource> sources;
+    auto& sources = Sources();
     auto sk = std::make_tuple(static_cast<int>(face), bold, system);
     auto sit = sources.find(sk);
     // Look again when the file went away (tests make several engines over different content).
@@ -109,6 +114,8 @@ TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = fals
     TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
     // The CJK collection has a real bold file; the others are separate files already.
     if (outline > 0) TTF_SetFontOutline(f, outline);
+    // The content ships one CJK weight: bold is drawn emboldened.
+    if (face == Face::Cjk && bold && src.file.find("Bold") == std::string::npos) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     fonts[key] = f;
     return f;
 }
@@ -194,7 +201,43 @@ std::string FontFile(Face face, bool bold) { return Locate(face, bold).file; }
 
 int MeasureRun(const std::string& utf8, Face face, int px, bool bold) { return RunWidth(utf8, face, px, bold); }
 
+namespace {
+
+struct ShapeKey {
+    std::string text;
+    int px, wrap;
+    bool bold;
+    bool operator<(const ShapeKey& o) const { return std::tie(px, wrap, bold, text) < std::tie(o.px, o.wrap, o.bold, o.text); }
+};
+constexpr size_t kShapeCacheCap = 1024;
+std::map<ShapeKey, Layout>& ShapeCache() {
+    static std::map<ShapeKey, Layout> cache;
+    return cache;
+}
+Layout ShapeUncached(const std::string& utf8, int px, bool bold, int wrapWidth);
+
+}  // namespace
+
+void ClearCache() {
+    ShapeCache().clear();
+    Sources().clear();   // opened fonts stay (keyed by file); which file a face uses is looked up again
+}
+
+// Labels are measured and drawn again and again with the same text: keep the last layouts.
 Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
+    ShapeKey key{utf8, px, wrapWidth, bold};
+    auto& cache = ShapeCache();
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    Layout lay = ShapeUncached(utf8, px, bold, wrapWidth);
+    if (cache.size() >= kShapeCacheCap) cache.clear();
+    cache.emplace(std::move(key), lay);
+    return lay;
+}
+
+namespace {
+
+Layout ShapeUncached(const std::string& utf8, int px, bool bold, int wrapWidth) {
     Layout out;
     out.px = px;
     if (px <= 0) return out;
@@ -315,6 +358,8 @@ Layout Shape(const std::string& utf8, int px, bool bold, int wrapWidth) {
     if (out.width == 0) out.height = 0;
     return out;
 }
+
+}  // namespace
 
 SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align, int pad) {
     if (layout.width <= 0 || layout.height <= 0) return nullptr;

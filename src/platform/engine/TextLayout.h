@@ -47,6 +47,8 @@ SDL_Surface* Render(const Layout& layout, bool bold, int outlinePx, HAlign align
 int MeasureRun(const std::string& utf8, Face face, int px, bool bold);
 // The face a code point asks for; -1 for neutral characters (spaces, digits, punctuation).
 int FaceOf(char32_t cp);
+// Forgets the layouts kept for reuse (a new engine may bring other fonts).
+void ClearCache();
 // True when SDL_ttf was built with HarfBuzz (complex scripts shape correctly).
 bool ShapingAvailable();
 // The font file chosen for a face (content first, then the system's Noto files).
