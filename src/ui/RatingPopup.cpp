@@ -5,13 +5,8 @@
 #include "core/Configs.h"
 #include "core/SFXManager.h"
 #include "platform/engine/Engine.h"
-#include "ui/Star.h"
-
-// TEMPORARY: compiled in once the ad pacing facade is built.
-#if __has_include("services/AdsManager.cpp")
 #include "services/AdsManager.h"
-#define FW_HAS_ADS 1
-#endif
+#include "ui/Star.h"
 
 namespace fw {
 
@@ -37,9 +32,8 @@ void RatingPopup::SetUpRatingPopup() { SetStar(0); }
 void RatingPopup::SetStar(int index) {
     for (auto* s : _listStars) s->SetLit(s->StarIndex() <= index);
     if (index == 5) {
-#ifdef FW_HAS_ADS
+        // Coming back from the store is not a return that earns an interstitial.
         if (auto* ads = AdsManager::Instance()) ads->_isRating = true;
-#endif
         eng::Engine::Current().OpenURL(STORE_URL);
     }
 }

@@ -4,6 +4,8 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/InputField.h"
 #include "platform/engine/Text.h"
+#include "services/AdsManager.h"
+#include "services/FirebaseData.h"
 #include "ui/AvatarBtn.h"
 #include "ui/AvatarPopup.h"
 #include "ui/ProfilePopup.h"
@@ -13,12 +15,6 @@
 #include "ui/Star.h"
 #include "ui/ToggleSetting.h"
 #include "UiFixture.h"
-
-#if __has_include("services/AdsManager.cpp")
-#include "services/AdsManager.h"
-#include "services/FirebaseData.h"
-#define FW_TEST_HAS_ADS 1
-#endif
 
 namespace {
 
@@ -214,7 +210,6 @@ TEST_F(RatingTest, FiveStarsOpenTheStorePageAndSkipTheReturnAd) {
     EXPECT_EQ(Engine().OpenedUrls()[0], "market://details?id=com.tallowmere.fernwhistle");
 }
 
-#ifdef FW_TEST_HAS_ADS
 TEST_F(RatingTest, FiveStarsThenAReturnToTheAppShowsNoInterstitial) {
     auto* ads = fw::AdsManager::Instance();
     Engine().NotifyFocus(true);   // the launch itself
@@ -234,6 +229,5 @@ TEST_F(RatingTest, FiveStarsThenAReturnToTheAppShowsNoInterstitial) {
         EXPECT_TRUE(log.Contains("Show ads resume"));
     }
 }
-#endif
 
 }  // namespace
