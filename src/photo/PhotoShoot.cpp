@@ -129,6 +129,8 @@ eng::Routine PhotoShoot::CaptureRoutine() {
     // The flash is mid-fade; it belongs to the shutter, not to the picture.
     std::vector<eng::Node*> hidden(_listHideObjects.begin(), _listHideObjects.end());
     hidden.push_back(_flash);
+    // Ads (banner, overlays) are not part of the player's picture.
+    hidden.push_back(&eng::Engine::Current().OverlayRoot());
     eng::RgbImage picture = eng::Engine::Current().Capture(width, height, hidden);
     co_await eng::EndOfFrame();
 

@@ -1,6 +1,7 @@
 #include "photo/PoseBtn.h"
 
 #include "photo/PhotoShoot.h"
+#include "platform/engine/Resources.h"
 
 namespace fw {
 
@@ -10,12 +11,18 @@ PoseBtn::PoseBtn(std::string name) : eng::Button(std::move(name)) {
 }
 
 void PoseBtn::Configure(const nlohmann::json& node) {
-    if (auto props = node.find("props"); props != node.end()) _poseIndex = props->value("poseIndex", _poseIndex);
+    if (auto props = node.find("props"); props != node.end()) {
+        _poseIndex = props->value("poseIndex", _poseIndex);
+        _iconPath = props->value("icon", std::string());
+    }
 }
 
 void PoseBtn::Awake() {
     _bgChosen = Require<eng::Node>("bgChosen", "Prefabs/PoseBtn");
     _borderChosen = Require<eng::Node>("borderChosen", "Prefabs/PoseBtn");
+    if (!_iconPath.empty()) {
+        if (auto* icon = FindAs<eng::Image>("poseIcon")) icon->SetSprite(eng::Resources::Get().LoadSprite(_iconPath));
+    }
     for (eng::Node* n = Parent(); n && !_photoShoot; n = n->Parent()) _photoShoot = dynamic_cast<PhotoShoot*>(n);
 }
 

@@ -1,5 +1,5 @@
 // PoseBtn: one pose button of the photo studio; pressing it highlights it alone and poses the
-// doll. Layout: Prefabs/PoseBtn, props {"poseIndex": N}.
+// doll. Layout: Prefabs/PoseBtn, props {"poseIndex": N, "icon": "UI/…"}.
 #pragma once
 #include <nlohmann/json.hpp>
 
@@ -27,6 +27,7 @@ private:
     eng::Node* _borderChosen = nullptr;
     int _poseIndex = 2;
     PhotoShoot* _photoShoot = nullptr;
+    std::string _iconPath;   // props "icon": the picture on the button
 };
 
 }  // namespace fw

@@ -61,7 +61,7 @@ void Mission::CheckMission() {
         _unknow->SetActive(true);
         _dollImg[1]->SetActive(false);
         _listBtn[0]->SetActive(true);
-        _rewardBtn->SetInteractable(false);
+        SetClaimable(false);
         return;
     }
     _dollImg[1]->SetActive(true);
@@ -72,7 +72,7 @@ void Mission::CheckMission() {
                            data[static_cast<size_t>(_missionIndex)] == '0';
     if (unclaimed) {
         _listBtn[0]->SetActive(true);
-        _rewardBtn->SetInteractable(true);
+        SetClaimable(true);
     } else {
         _listBtn[0]->SetActive(false);
         _claimed->SetActive(true);
@@ -87,6 +87,12 @@ void Mission::SetPicture(const eng::Sprite* sprite) {
         img->SetPreserveAspect(true);
     }
     _dollImg[0]->SetColor({0.42f, 0.32f, 0.5f, 0.9f});
+}
+
+void Mission::SetClaimable(bool claimable) {
+    _rewardBtn->SetInteractable(claimable);
+    // A locked claim reads as greyed out.
+    _rewardBtn->SetColor(claimable ? eng::Color{1, 1, 1, 1} : eng::Color{0.72f, 0.7f, 0.76f, 0.85f});
 }
 
 bool Mission::IsClaimedShown() const { return _claimed->ActiveSelf(); }

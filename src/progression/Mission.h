@@ -41,6 +41,7 @@ public:
 
 private:
     void Bind();
+    void SetClaimable(bool claimable);
     void Complete(const std::vector<std::string>& dollData);
 
     MissionPopup* _missionPopup = nullptr;

@@ -114,10 +114,10 @@ void ShopPopup::CheckDailyRewardAvailable() {
     _itemImg->SetSprite(sprite);
     if (sprite) {
         _itemImg->SetNativeSize();
-        // Item pictures vary in size; keep the offer inside its slot.
+        // Item pictures vary in size; the offer fills its slot whatever the picture's size.
         const eng::Vec2 size = _itemImg->RectSize();
-        const float fit = 300.f / std::max(size.x, size.y);
-        if (fit < 1.f) _itemImg->SetSize({size.x * fit, size.y * fit});
+        const float fit = 280.f / std::max(1.f, std::max(size.x, size.y));
+        _itemImg->SetLocalScale(eng::Vec3(fit, fit, 1.f));
     }
 }
 

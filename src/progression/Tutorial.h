@@ -30,6 +30,7 @@ private:
     eng::Image* _mask = nullptr;
     eng::Image* _particle = nullptr;
     eng::Image* _star = nullptr;
+    eng::Node* _pointer = nullptr;   // the pointing hand, shown with the hint
     eng::RoutineHandle _routine;
 };
 
