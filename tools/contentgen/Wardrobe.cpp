@@ -174,7 +174,11 @@ void BuildPicture(const std::string& file, int cat, int index, const std::vector
         std::sort(ordered.begin(), ordered.end(), [](const std::string& a, const std::string& b) {
             return SlotOrder(a) < SlotOrder(b);
         });
-        cairo_surface_t* page = RenderPage(ordered, [&](const std::string& s, cairo_t* c) { DrawItem(cat, index, s, c); });
+        // A skin tone reads best as a face: the head with the shared features, not a tiny body.
+        if (cat == 0) ordered = {"head", "face"};
+        cairo_surface_t* page = RenderPage(ordered, [&](const std::string& s, cairo_t* c) {
+            if (s == "face") DrawDefault(s, c); else DrawItem(cat, index, s, c);
+        });
         Crop c = FindCrop(page);
         if (!c.empty) {
             double fit = std::min({(kPicture - 16.0) / c.w, (kPicture - 16.0) / c.h, 2.2});
