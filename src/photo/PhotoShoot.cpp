@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -22,12 +24,8 @@
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 
-#if __has_include("platform/device/Device.h")
 #include "platform/device/Device.h"
-#endif
-#if __has_include("platform/gallery/Gallery.h")
 #include "platform/gallery/Gallery.h"
-#endif
 
 namespace fw {
 
@@ -267,36 +265,15 @@ void PhotoShoot::SaveImg() {
 
 namespace fw {
 
-namespace {
-std::function<int()>& FreeSpaceOverride() {
-    static std::function<int()> query;
-    return query;
-}
-}  // namespace
-
-void PhotoShoot::SetFreeSpaceQuery(std::function<int()> query) { FreeSpaceOverride() = std::move(query); }
-
-// TEMPORARY until the device and gallery services land: the same behaviour over the file system.
 int PhotoShoot::FreeSpaceMb() const {
-    if (FreeSpaceOverride()) return FreeSpaceOverride()();
-    std::error_code ec;
-    const std::string& dir = eng::Engine::Current().Config().galleryDir.empty()
-                                 ? eng::Engine::Current().PersistentDataPath()
-                                 : eng::Engine::Current().Config().galleryDir;
-    auto info = std::filesystem::space(std::filesystem::exists(dir, ec) ? dir : eng::Engine::Current().PersistentDataPath(), ec);
-    if (ec) return 0;
-    return static_cast<int>(info.available / (1024 * 1024));
+    // On the desktop the "external storage" is the disk that holds the gallery.
+    const auto& cfg = eng::Engine::Current().Config();
+    const int64_t mb = eng::Device::FreeSpaceMB(cfg.galleryDir.empty() ? cfg.dataDir : cfg.galleryDir);
+    return static_cast<int>(std::min<int64_t>(mb, INT32_MAX));
 }
 
 void PhotoShoot::SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path dir = fs::path(eng::Engine::Current().Config().galleryDir) / album;
-    fs::create_directories(dir, ec);
-    fs::path target = dir / file;
-    const std::string stem = target.stem().string();
-    for (int n = 1; fs::exists(target, ec); ++n) target = dir / (stem + " (" + std::to_string(n) + ").png");
-    if (!picture.SavePng(target.string())) eng::Log::Warn("Cannot write the picture to " + target.string());
+    eng::Gallery(eng::Engine::Current().Config().galleryDir).SaveImage(picture.EncodePng(), album, file);
 }
 
 }  // namespace fw

@@ -4,7 +4,6 @@
 #pragma once
 #include <cstdint>
 #include <ctime>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,8 +39,6 @@ public:
     // Gallery file name: "<product>_Capture{0}_yyyy-MM-dd_HH-mm-ss.png" for a local time.
     static std::string FileName(const std::string& product, const std::tm& local);
     static std::string AlbumName(const std::string& product) { return product + " Captures"; }
-    // Replaces the free-space query (tests); an empty function restores the device's.
-    static void SetFreeSpaceQuery(std::function<int()> query);
     // Below or at this many free megabytes the save asks first.
     static constexpr int LOW_SPACE_MB = 50;
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/device/Device.h"
 #include "platform/engine/Log.h"
 
 #include "progression/ProgressionSupport.h"
@@ -58,7 +59,7 @@ TEST(PhotoFolder, CreatesTheFolderAndNeverRemovesContent) {
 class PhotoTest : public HomeFixture {
 protected:
     void TearDown() override {
-        PhotoShoot::SetFreeSpaceQuery(nullptr);
+        eng::Device::OverrideFreeSpaceMB(std::nullopt);
         HomeFixture::TearDown();
     }
     PhotoShoot* Open() {
@@ -105,6 +106,7 @@ TEST_F(PhotoTest, TwoCapturePressesGiveOnePicture) {
     Start();
     PhotoShoot* studio = Open();
     eng::LogCapture log;
+    eng::Device::ResetVibrationCount();
     ASSERT_TRUE(Tap("PhotoShoot.OnClickCapture"));
     studio->OnClickCapture();   // still capturing: ignored
     EXPECT_TRUE(studio->IsClickCapture());
@@ -113,6 +115,7 @@ TEST_F(PhotoTest, TwoCapturePressesGiveOnePicture) {
     EXPECT_FALSE(studio->IsClickCapture());
     EXPECT_FALSE(studio->PhotoData().empty());
     EXPECT_EQ(log.Count("Show ads inter"), 1);
+    EXPECT_EQ(eng::Device::VibrationCount(), 1);
     Advance(2.0);
     EXPECT_FALSE(studio->IsClickCapture());
 }
@@ -129,7 +132,7 @@ TEST_F(PhotoTest, SavingWithoutAPictureSays49) {
 
 TEST_F(PhotoTest, SavedPictureIsAnRgbPngOfTheCanvasWithTheDoll) {
     Start();
-    PhotoShoot::SetFreeSpaceQuery([] { return 51; });
+    eng::Device::OverrideFreeSpaceMB(51);
     PhotoShoot* studio = Open();
     Capture(studio);
     ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
@@ -173,8 +176,7 @@ TEST_F(PhotoTest, SavedPictureIsAnRgbPngOfTheCanvasWithTheDoll) {
 
 TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
     Start();
-    int freeMb = 50;
-    PhotoShoot::SetFreeSpaceQuery([&freeMb] { return freeMb; });
+    eng::Device::OverrideFreeSpaceMB(50);
     PhotoShoot* studio = Open();
     Capture(studio);
     ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
@@ -186,7 +188,7 @@ TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
     EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(46)));
     EXPECT_TRUE(Saved().empty());
     // Accept checks again: now there is room.
-    freeMb = 51;
+    eng::Device::OverrideFreeSpaceMB(51);
     ASSERT_TRUE(Tap("ConfirmPopup.OnClickOK"));
     Advance(0.5);
     EXPECT_EQ(Saved().size(), 1u);
@@ -194,7 +196,7 @@ TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
 
 TEST_F(PhotoTest, DecliningTheLowSpaceQuestionClosesAfterASecond) {
     Start();
-    PhotoShoot::SetFreeSpaceQuery([] { return 10; });
+    eng::Device::OverrideFreeSpaceMB(10);
     PhotoShoot* studio = Open();
     Capture(studio);
     ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
