@@ -51,7 +51,7 @@ void BM_DollUpdateAndDraw(benchmark::State& state) {
     doll->SetDollData({"skin/skin03", "hair/hair12", "eyes/eyes05", "dress/dress08", "", "coat/coat03",
                        "bottom/bottomnone", "socks/socks02", "shoes/shoes09", "headaccessory/ha05",
                        "accessory/accessory10", "hand/hand03"});
-    doll->ChangeAnimPose(0);
+    doll->ChangeAnimPose(static_cast<int>(state.range(0)));   // 7: idle, 0: the wave
     doll->View()->Update(0.f);
     engine->display().Draw(engine->SceneRoot());   // textures made once, as in the game
     for (auto _ : state) {
@@ -59,6 +59,13 @@ void BM_DollUpdateAndDraw(benchmark::State& state) {
         engine->display().Draw(engine->SceneRoot());
     }
 }
-BENCHMARK(BM_DollUpdateAndDraw)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DollUpdateAndDraw)->Arg(7)->Arg(0)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// The same target with nothing on it: what the doll itself adds is the difference.
+void BM_EmptyDraw(benchmark::State& state) {
+    auto engine = MakeEngine(1080, 1920);
+    for (auto _ : state) engine->display().Draw(engine->SceneRoot());
+}
+BENCHMARK(BM_EmptyDraw)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace

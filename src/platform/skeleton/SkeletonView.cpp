@@ -1,6 +1,7 @@
 #include "platform/skeleton/SkeletonView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Resources.h"
 
@@ -77,7 +78,9 @@ void SkeletonView::Refresh() {
         img->SetSize({r->width * s, r->height * s});
         eng::Vec2 p = SkeletonToLocal({w.x, w.y});
         img->SetLocalPosition({p.x, p.y, 0});
-        img->SetRotation(w.RotationDegrees());
+        // Float noise would turn an upright picture into a rotated draw, far slower in software.
+        float rot = w.RotationDegrees();
+        img->SetRotation(std::fabs(rot) < 0.01f ? 0.f : rot);
         img->SetLocalScale({w.ScaleX(), w.ScaleY(), 1});
         if (!img->ActiveSelf()) img->SetActive(true);
     }
