@@ -45,7 +45,10 @@ eng::Node* SingletonRegistry::FindLive(bool (*match)(eng::Node*)) {
 }
 
 eng::Node* SingletonRegistry::CreatePersistent(std::unique_ptr<eng::Node> fresh) {
-    return eng::Engine::Current().PersistentRoot().AddChild(std::move(fresh));
+    eng::Node& root = eng::Engine::Current().PersistentRoot();
+    // A late caller during shutdown gets none rather than a manager born into a dying tree.
+    if (root.IsDestroying()) return nullptr;
+    return root.AddChild(std::move(fresh));
 }
 
 std::string SingletonRegistry::TypeNameOf(const std::type_info& info) {

@@ -22,7 +22,8 @@ public:
     static void ResetAll();
     // Helpers for Singleton<T>.
     static eng::Node* FindLive(bool (*match)(eng::Node*));
-    static eng::Node* CreatePersistent(std::unique_ptr<eng::Node> fresh);   // adopts, returns it
+    // Adopts and returns it; null (and fresh dropped) while the engine shuts down.
+    static eng::Node* CreatePersistent(std::unique_ptr<eng::Node> fresh);
     static bool EngineRunning();
     static std::string TypeNameOf(const std::type_info& info);   // "fw::GameManager" → "GameManager"
 };
@@ -46,6 +47,7 @@ public:
             if (!found) {
                 auto fresh = std::make_unique<T>(SingletonRegistry::TypeNameOf(typeid(T)));
                 found = SingletonRegistry::CreatePersistent(std::move(fresh));
+                if (!found) return nullptr;
             }
             instance_ = found;
         }

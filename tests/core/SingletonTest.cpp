@@ -55,3 +55,25 @@ TEST_F(SingletonTest, DestroyedInstanceStaysNoneForTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// A manager whose teardown asks for another manager that was never created.
+class LateProbe : public fw::Singleton<LateProbe> {
+public:
+    explicit LateProbe(std::string name = "LateProbe") : Singleton(std::move(name)) {}
+};
+class AsksOnDestroy : public fw::Singleton<AsksOnDestroy> {
+public:
+    explicit AsksOnDestroy(std::string name = "AsksOnDestroy") : Singleton(std::move(name)) {}
+    void OnDestroy() override { seen = LateProbe::Instance(); }
+    inline static LateProbe* seen = reinterpret_cast<LateProbe*>(1);
+};
+
+TEST_F(SingletonTest, NothingIsCreatedWhileTheEngineShutsDown) {
+    ASSERT_NE(AsksOnDestroy::Instance(), nullptr);
+    Shutdown();
+    EXPECT_EQ(AsksOnDestroy::seen, nullptr);
+}
+
+}  // namespace
