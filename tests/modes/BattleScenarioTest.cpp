@@ -1,6 +1,8 @@
 // A fashion battle from the home battle button to the fly-in, headless with a fixed seed.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ModesTestSupport.h"
 
 #include "core/DataCenter.h"
@@ -267,6 +269,42 @@ TEST_F(BattleTest, SendShowcaseScoringResultAndNoThanks) {
     EXPECT_EQ(home->FindAs<eng::Text>("heartText")->GetText(), "100");
     EXPECT_EQ(fw::UserData::GetGem(), 40);
     EXPECT_EQ(fw::UserData::GetHeart(), 100);
+}
+
+// One battle, step by step, as pictures in the build folder (battle-tour/) for looking at.
+TEST_F(BattleTest, PicturesOfEveryStep) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::path(FW_BINARY_DIR) / "battle-tour";
+    fs::create_directories(dir);
+    std::vector<std::string> files;
+    auto shot = [&](const std::string& name) {
+        std::string file = (dir / (name + ".png")).string();
+        ASSERT_TRUE(Engine().Screenshot().SavePng(file)) << file;
+        files.push_back(file);
+    };
+    fw::GamePlay& gp = StartBattle();
+    Advance(1.0);
+    shot("1_roll");
+    ToDressing(gp);
+    Advance(2.5);
+    gp.LoadItemButton(fw::Configs::DRESS);
+    if (auto* dress = ItemButton(gp, "dress01")) dress->OnClickBtn();
+    Advance(1.0);
+    shot("2_dressing");
+    ASSERT_TRUE(Tap("GamePlay.OnClickPreview"));
+    Advance(0.5);
+    shot("3_final_check");
+    ASSERT_TRUE(Tap("GamePlay.OnClickSend"));
+    auto* show = FindFirst<fw::FakeOnlinePopup>(Engine().SceneRoot());
+    ASSERT_NE(show, nullptr);
+    int clock = show->CountDownTimeLeft();
+    Advance(1.5);
+    shot("4_showcase");
+    Advance(clock - 1.5 + 2.5);
+    shot("5_scoring");
+    Advance(4.0);
+    shot("6_result");
+    for (const auto& f : files) EXPECT_GT(fs::file_size(f), 10000u) << f;
 }
 
 }  // namespace
