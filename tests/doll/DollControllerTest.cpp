@@ -12,6 +12,7 @@
 #include "doll/BlinkEffect.h"
 #include "doll/DollController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Layouts.h"
 #include "platform/engine/Log.h"
 
 namespace {
@@ -229,6 +230,24 @@ TEST_F(DollTest, BlinkEffectAppearsAtTheCategoryAndGoesAway) {
     doll_->ShowBlinkEffect(12);
     doll_->ShowBlinkEffect(-1);
     EXPECT_EQ(effects(), 0);
+}
+
+TEST_F(DollTest, LayoutSetsInitialItemsAndBlinkPositions) {
+    // A doll placed in a layout: its own marker for one category, an initial hair style.
+    auto layout = nlohmann::json::parse(R"({
+        "type": "DollController", "name": "layoutDoll", "size": [760, 1500],
+        "props": {"hair": "hair/hair05"},
+        "children": [ {"type": "Node", "name": "pos9", "pos": [123, 456]} ] })");
+    auto* doll = dynamic_cast<fw::DollController*>(
+        eng::Layouts::InstantiateJson(layout, "test layout", engine_->SceneRoot()));
+    ASSERT_NE(doll, nullptr);
+    EXPECT_EQ(doll->_hair, "hair/hair05");
+    EXPECT_EQ(doll->View()->GetSkeleton().SlotRegion(doll->View()->GetSkeleton().Data().FindSlot("hairFront"))->sprite,
+              "Skeleton/parts/hair/hair05_hairFront");
+    EXPECT_EQ(doll->PosNode(Configs::HEAD_ACCESSORY)->LocalPosition().x, 123);
+    EXPECT_EQ(doll->PosNode(Configs::HEAD_ACCESSORY)->LocalPosition().y, 456);
+    doll->ShowBlinkEffect(Configs::HEAD_ACCESSORY);   // the layout's marker is not moved
+    EXPECT_EQ(doll->PosNode(Configs::HEAD_ACCESSORY)->LocalPosition().x, 123);
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ const uint32_t kIris[] = {0x7a4a2e, 0x3f7fd9, 0x3aa675, 0x9b59d0, 0xd9548a, 0x2f
                           0x46b3c9, 0xc23b3b, 0x6d8f3a};
 constexpr int kIrisN = sizeof(kIris) / sizeof(kIris[0]);
 
-Col FabricCol(int i, int salt) { return Hex(kFabric[Hash(i, salt) % kFabricN]); }
+// Neighbouring items step through the palette (7 is prime to its size), so a row never repeats.
+Col FabricCol(int i, int salt) { return Hex(kFabric[(i * 7 + Hash(salt) % kFabricN) % kFabricN]); }
 Col AccentFor(Col base, int i) {
     // A contrasting accent: white on dark or saturated, a deeper tone on pale colours.
     double lum = 0.3 * base.r + 0.59 * base.g + 0.11 * base.b;
