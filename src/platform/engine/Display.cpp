@@ -306,6 +306,7 @@ struct Display::Impl {
 
     void DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float alpha,
                   const SDL_Rect* clip);
+    void DrawCaret(const InputField& field, const Xf& fieldXf, Vec2 fieldSize, float alpha);
 
     void DrawTree(Node& root, const Xf& pixel) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -427,6 +428,26 @@ void Display::Impl::DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize,
     }
     for (const auto& c : n.Children()) DrawNode(*c, xf, size, n.Pivot(), true, alpha, childClip);
     if (childClip != clip) SDL_RenderSetClipRect(renderer, clip);
+    if (const auto* field = dynamic_cast<const InputField*>(&n); field && field->Focused() && !hidden) DrawCaret(*field, xf, size, alpha);
+}
+
+// A bar after the typed text of the focused field (not in captures). It blinks in the window and
+// stays lit headless, so screenshots do not depend on the clock.
+void Display::Impl::DrawCaret(const InputField& field, const Xf& fieldXf, Vec2 fieldSize, float alpha) {
+    if (window && (SDL_GetTicks() / 530) % 2 == 1) return;
+    const auto* label = dynamic_cast<const Text*>(field.Find("text"));
+    if (!label || label->Parent() != &field || !label->ActiveSelf()) return;
+    Xf xf = fieldXf * LocalXf(*label, fieldSize, field.Pivot(), true, 1.f);
+    Vec2 size = SizeIn(*label, fieldSize, true);
+    Vec2 pv = label->Pivot();
+    float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+    float w = std::min(label->GetText().empty() ? 0.f : label->PreferredSize().x, size.x);
+    float h = static_cast<float>(label->FontSize()) * 1.1f;
+    float x = label->GetHAlign() == HAlign::Left ? x0 + w : label->GetHAlign() == HAlign::Right ? x1 : (x0 + x1 + w) / 2;
+    float cy = (y0 + y1) / 2;
+    float thick = std::max(2.f, static_cast<float>(label->FontSize()) * 0.07f);
+    Quad q{x + 2, cy - h / 2, x + 2 + thick, cy + h / 2, 0, 1, 1, 0};
+    DrawQuad(nullptr, xf, q, ToSdl(label->GetColor(), alpha));
 }
 
 Display::Display(bool headless, int width, int height, const std::string& title) : impl_(std::make_unique<Impl>()) {
