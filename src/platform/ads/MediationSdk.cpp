@@ -76,7 +76,11 @@ AdsBehaviour AdsBehaviour::Load(const std::string& dataDir) {
 
 MediationSdk::MediationSdk(eng::Engine& engine, const std::string& dataDir)
     : engine_(engine), dataDir_(dataDir), behaviour_(AdsBehaviour::Load(dataDir)) {
-    driver_ = engine_.OverlayRoot().AddChild(std::make_unique<Driver>(*this));
+    EnsureDriver();
+}
+
+void MediationSdk::EnsureDriver() {
+    if (!driver_) driver_ = engine_.OverlayRoot().AddChild(std::make_unique<Driver>(*this));
 }
 
 MediationSdk::~MediationSdk() {

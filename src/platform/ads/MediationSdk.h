@@ -150,8 +150,15 @@ private:
         double at;
         std::function<void()> fn;
     };
-    void Queue(std::function<void()> fn) { events_.push_back(std::move(fn)); }
-    void After(double seconds, std::function<void()> fn) { timers_.push_back({clock_ + seconds, std::move(fn)}); }
+    void Queue(std::function<void()> fn) {
+        EnsureDriver();
+        events_.push_back(std::move(fn));
+    }
+    void After(double seconds, std::function<void()> fn) {
+        EnsureDriver();
+        timers_.push_back({clock_ + seconds, std::move(fn)});
+    }
+    void EnsureDriver();   // the pump comes back if someone cleared the overlay root
     void BuildAd(bool rewarded);
     void ImpressionFor(const std::string& adUnit);
     void ScheduleRewardedReload();

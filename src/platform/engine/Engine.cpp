@@ -118,6 +118,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
 }
 
 Engine::~Engine() {
+    Engine* previous = g_current;
     g_current = this;   // hooks that run during teardown still reach this engine
     if (prefs_) prefs_->Save();
     if (root_) root_->EngineTeardown();
@@ -129,7 +130,7 @@ Engine::~Engine() {
     resources_.reset();
     prefs_.reset();
     if (!cfg_.dataDir.empty()) Log::SetFile("");
-    g_current = nullptr;
+    g_current = previous == this ? nullptr : previous;
 }
 
 Engine& Engine::Current() {
