@@ -354,7 +354,6 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
     _itemScrollView->SetNormalizedPosition(0.f);
     if (!pictures) return;
 
-    const std::string current = _dollGamePlay->GetDollData()[itemType];
     for (size_t i = 0; i < pictures->size(); ++i) {
         const eng::Sprite* pic = (*pictures)[i];
         if (!pic) continue;
@@ -362,9 +361,21 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
         btn->SetName(pic->name);
         bool isNone = EndsWith(pic->name, "00") || EndsWith(pic->name, "ne");
         btn->SetInfoItemBtn(_dollGamePlay, isNone, pic, pic->name, itemType);
+    }
+    RefreshChosenMarks();
+}
+
+void GamePlay::RefreshChosenMarks() {
+    int i = 0;
+    for (const auto& c : _content->Children()) {
+        auto* btn = dynamic_cast<ItemBtn*>(c.get());
+        if (!btn) continue;
+        Configs::ITEM_TYPE type = btn->ItemType();
+        const std::string current = _dollGamePlay->GetDollData()[type];
         bool chosen = (i == 0 && current.empty()) || current == btn->SkinLink() ||
-                      (itemType == Configs::BOTTOM && i == 0 && current == "bottom/bottomnone");
+                      (type == Configs::BOTTOM && i == 0 && current == "bottom/bottomnone");
         btn->SetBgChosen(chosen);
+        ++i;
     }
 }
 
@@ -417,12 +428,14 @@ std::vector<std::string> GamePlay::RandomSkin() {
 
 void GamePlay::OnClickRandomSkin() {
     _dollGamePlay->SetDollData(RandomSkin());
+    RefreshChosenMarks();   // the open list follows the new outfit
     Click();
 }
 
 void GamePlay::OnClickResetSkin() {
     _dollGamePlay->SetDefaultSkin();
     _dollGamePlay->UpdateCabinedSkin();
+    RefreshChosenMarks();
     Click();
 }
 

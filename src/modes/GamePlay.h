@@ -61,6 +61,8 @@ public:
     void ResetTopButtons();
     void ChangeCatalogueBtn(CatalogueBtn* btn);
     void CheckItemBtn(ItemBtn* btn);
+    // Chosen marks of the open list, derived from the play doll.
+    void RefreshChosenMarks();
     void OnClickRandomSkin();
     void OnClickResetSkin();
     void OnClickSaveSkin();

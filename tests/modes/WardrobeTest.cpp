@@ -214,6 +214,16 @@ TEST_F(WardrobeTest, RandomDrawsOnlyFullyOwnedCombinations) {
     }
 }
 
+TEST_F(WardrobeTest, ResetPutsTheDefaultOutfitOnAndMarksFollow) {
+    Open(fw::Configs::TOP);
+    Item("top02").OnClickBtn();
+    ASSERT_TRUE(Item("top02").IsChosen());
+    ASSERT_TRUE(Tap("GamePlay.OnClickResetSkin"));
+    EXPECT_EQ(fw::UserData::ConvertListToStringSkinData(doll->GetDollData()), "000000  00  00          ");
+    EXPECT_TRUE(Item("top00").IsChosen());
+    EXPECT_FALSE(Item("top02").IsChosen());
+}
+
 TEST_F(WardrobeTest, RandomWithNothingOwnedFallsBackToTheDefaultOutfit) {
     for (int t = 0; t < 12; ++t) {
         std::string locked(fw::UserData::GetItemData(t).size(), '0');
