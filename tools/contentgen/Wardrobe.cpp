@@ -203,7 +203,8 @@ json Key2(double t, double x, double y, const char* curve = "smooth") {
 
 json Animations() {
     json a;
-    // Breathing only (body and head height), so poses on the other track keep their arms and tilt.
+    // Breathing only (body and head height), so poses on the other track keep their arms and tilt;
+    // no rotation, so an idle doll stays cheap to draw on a software renderer.
     a["idle"] = {{"duration", 3.0},
                  {"bones",
                   {{"body", {{"scale", {Key2(0, 1, 1), Key2(1.5, 1.012, 1.025), Key2(3.0, 1, 1)}}}},
