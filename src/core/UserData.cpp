@@ -178,7 +178,13 @@ void UserData::SetGem(int v) { SetInt(Configs::GEM, v); }
 
 void UserData::CheckData() {
     for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
-        SetItemData(type, FixData(GetItemData(type), Configs::DEFAULT_ITEM_DATA[type]));
+        const char* key = Configs::ITEM_DATA_KEYS[type];
+        // Missing, or stored as something other than a text: both get written.
+        const bool stored = Store().GetString(key, "\x01") != "\x01";
+        const std::string old = GetItemData(type);
+        const std::string fixed = FixData(old, Configs::DEFAULT_ITEM_DATA[type]);
+        // Every write is a durable commit: rewrite only what is missing or has changed.
+        if (!stored || fixed != old) SetItemData(type, fixed);
     }
 }
 

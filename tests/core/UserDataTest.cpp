@@ -111,6 +111,7 @@ TEST_F(UserDataMigrationTest, OlderProfileGetsNewItemsAndKeepsLongerStrings) {
         p.SetString("skinData", "1111");
         p.SetString("topData", "11111111111111111111111111");   // longer than the default
         p.SetString("coatData", "01");
+        p.SetInt("handData", 5);   // not a text at all
     });
     eng::LogCapture log;
     Boot();
@@ -118,6 +119,7 @@ TEST_F(UserDataMigrationTest, OlderProfileGetsNewItemsAndKeepsLongerStrings) {
     EXPECT_EQ(u.SkinData(), "1111110111");
     EXPECT_EQ(u.TopData(), "11111111111111111111111111");
     EXPECT_EQ(u.CoatData(), std::string("01") + (Configs::DEFAULT_COAT_DATA + 2));
+    EXPECT_EQ(Prefs().GetString("handData", "?"), Configs::DEFAULT_HAND_DATA);
     EXPECT_EQ(log.Count("Dont have new Data"), 10);
     EXPECT_TRUE(log.Contains("Has new Data. Old Data: 1111 === new Data: 1111110111"));
 }
