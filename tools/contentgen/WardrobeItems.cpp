@@ -507,27 +507,58 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
     Col c = FabricCol(index, 51);
     Col acc = AccentFor(c, index);
     Pattern p = index % 3 == 0 ? Pattern::Checks : index % 5 == 1 ? Pattern::Hstripes : Pattern::Plain;
-    double hem = 440 + (Hash(index, 52) % 3) * 70;
+    int cut = index % 4;   // long coat, bolero, hoodie, trench
+    double hem = cut == 1 ? 356 : cut == 2 ? 428 : 440 + (Hash(index, 52) % 3) * 70;
+    double flare = (hem - 440) * 0.12;
     if (slot == "coatBack") {
         cairo_new_sub_path(cr);
         cairo_move_to(cr, 146, 282); cairo_line_to(cr, 254, 282);
-        cairo_line_to(cr, 262 + (hem - 440) * 0.12, hem);
-        cairo_line_to(cr, 138 - (hem - 440) * 0.12, hem);
+        cairo_line_to(cr, 262 + flare, hem);
+        cairo_line_to(cr, 138 - flare, hem);
         cairo_close_path(cr);
         Fabric(cr, Dark(c, 0.15), p, acc);
+        if (cut == 2) {   // the hood lies behind the neck
+            Ellipse(cr, 200, 262, 70, 30);
+            Fabric(cr, Dark(c, 0.22), Pattern::Plain, acc);
+        }
         return;
     }
     if (slot == "coat") {
+        if (cut == 2) {   // hoodie: closed front, zip, drawstrings and a pouch pocket
+            TorsoPath(cr, 274, hem, 7);
+            Fabric(cr, c, p, acc);
+            cairo_set_line_width(cr, 2.5);
+            Set(cr, Dark(c, 0.3));
+            cairo_move_to(cr, 200, 284); cairo_line_to(cr, 200, hem);
+            cairo_stroke(cr);
+            cairo_set_line_width(cr, 3);
+            Set(cr, Hex(0xffffff));
+            cairo_move_to(cr, 190, 284); cairo_line_to(cr, 188, 320);
+            cairo_move_to(cr, 210, 284); cairo_line_to(cr, 212, 320);
+            cairo_stroke(cr);
+            cairo_move_to(cr, 168, 384); cairo_line_to(cr, 232, 384); cairo_line_to(cr, 242, 420); cairo_line_to(cr, 158, 420);
+            cairo_close_path(cr);
+            Solid(cr, Dark(c, 0.1), 2);
+            cairo_rectangle(cr, 154, hem - 12, 92, 12);
+            Solid(cr, Dark(c, 0.15), 2);
+            return;
+        }
         for (int side = 0; side < 2; ++side) {
             auto X = [&](double x) { return side ? Mirror(x) : x; };
             cairo_new_sub_path(cr);
             cairo_move_to(cr, X(144), 284);
             cairo_line_to(cr, X(182), 276);
-            cairo_line_to(cr, X(190), 360);
-            cairo_line_to(cr, X(182), hem);
-            cairo_line_to(cr, X(138 - (hem - 440) * 0.12), hem);
+            if (cut == 1) {   // bolero: short rounded fronts
+                cairo_curve_to(cr, X(190), 316, X(186), 350, X(166), hem);
+                cairo_line_to(cr, X(140), hem - 2);
+            } else {
+                cairo_line_to(cr, X(190), 360);
+                cairo_line_to(cr, X(182), hem);
+                cairo_line_to(cr, X(138 - flare), hem);
+            }
             cairo_close_path(cr);
             Fabric(cr, c, p, acc);
+            if (cut == 1) continue;
             // Lapel.
             cairo_move_to(cr, X(182), 276); cairo_line_to(cr, X(190), 330); cairo_line_to(cr, X(168), 300);
             cairo_close_path(cr);
@@ -536,22 +567,32 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
             RoundRect(cr, side ? Mirror(178) : 150, 400, 28, 20, 4);
             Solid(cr, Dark(c, 0.1), 2);
         }
-        for (int k = 0; k < 3; ++k) {
-            Circle(cr, 184, 330 + k * 30, 4.5);
+        if (cut == 1) return;
+        if (cut == 3) {   // trench: a belt and a double row of buttons
+            cairo_rectangle(cr, 150, 372, 100, 12);
+            Solid(cr, Dark(c, 0.25), 2);
+            for (int k = 0; k < 3; ++k) {
+                Circle(cr, 176, 320 + k * 24, 4);
+                Circle(cr, 224, 320 + k * 24, 4);
+            }
+            Solid(cr, Dark(c, 0.4), 1);
+            return;
         }
+        for (int k = 0; k < 3; ++k) Circle(cr, 184, 330 + k * 30, 4.5);
         Solid(cr, Hex(0xffd166), 1.5);
-        if (index % 4 == 2) {   // fur trim
-            for (int k = 0; k < 14; ++k) Circle(cr, 140 + k * 9.5, hem, 7);
+        if (index % 8 == 4 || index % 8 == 5) {   // fur trim
+            for (int k = 0; k < 14; ++k) Circle(cr, 140 - flare + k * (9.5 + flare / 7), hem, 7);
             Solid(cr, Hex(0xfdf6ee), 1.5);
         }
         return;
     }
     bool right = slot == "coatSleeveR";
     if (slot != "coatSleeveL" && !right) return;
-    ArmPath(cr, right, 286, 446, 42, 34);
+    double end = cut == 1 ? 380 : 446;   // a bolero has three-quarter sleeves
+    ArmPath(cr, right, 286, end, 42, 36);
     Fabric(cr, c, p, acc);
-    ArmPath(cr, right, 436, 448, 36, 36);
-    Solid(cr, Dark(c, 0.2), 2);
+    ArmPath(cr, right, end - 10, end + 2, 38, 38);
+    Solid(cr, cut == 2 ? Dark(c, 0.15) : Dark(c, 0.2), 2);
 }
 
 void DrawSocks(int index, const std::string& slot, cairo_t* cr) {
