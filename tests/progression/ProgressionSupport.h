@@ -73,9 +73,13 @@ protected:
         bootOnSetUp = false;
         GameFixture::SetUp();
     }
+    // Rewarded ads load at once and are watched to the end by themselves; without fill none is
+    // ever available.
+    bool rewardedFill = true;
     void Start() {
-        // Rewarded ads load at once and are watched to the end by themselves.
-        std::ofstream(DataDir() + "/ads.json") << R"({"load_seconds": 0.1, "auto_close_seconds": 5.1})";
+        std::ofstream(DataDir() + "/ads.json")
+            << R"({"load_seconds": 0.1, "auto_close_seconds": 5.1, "rewarded_fill": )"
+            << (rewardedFill ? "true" : "false") << "}";
         Boot();
         eng::Time::Get().FixClock(kStart);
         GoToMain();
