@@ -619,7 +619,7 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
     bool right = slot == "shoesR";
     if (slot != "shoesL" && !right) return;
     Col c = FabricCol(index, 71);
-    int kind = Hash(index, 72) % 5;   // sneaker, mary jane, boot, heel, sandal
+    int kind = (index - 1 + index / 10) % 5;   // sneaker, mary jane, boot, heel, sandal
     double fx = right ? Mirror(175) : 175;
     double toe = right ? 6 : -6;
     cairo_translate(cr, fx, 714);
