@@ -1,0 +1,75 @@
+"""The desktop build in a real window under Xvfb, played with real X pointer events: play, a
+battle to the result, no-thanks, back home; then dress-up and save. Checks the store and the
+event log at the end and keeps a screenshot of every step."""
+import os
+import sqlite3
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import fwdriver  # noqa: E402
+
+
+def main():
+    prog, build = sys.argv[1], sys.argv[2]
+    art = os.path.join(build, "e2e-artifacts", "real_window")
+    os.makedirs(art, exist_ok=True)
+    for f in os.listdir(art):
+        os.remove(os.path.join(art, f))
+    data = os.path.join(art, "data")
+    step = [0]
+
+    with fwdriver.Xvfb() as x:
+        g = fwdriver.Game(prog, data_dir=data, seed=11, display=x.display,
+                          stderr=open(os.path.join(art, "stderr.log"), "w"))
+
+        def shot(name):
+            step[0] += 1
+            g.screenshot(os.path.join(art, f"{step[0]:02d}-{name}.png"))
+
+        try:
+            g.advance(0.5)
+            shot("loading")
+            fwdriver.boot(g)
+            g.advance(0.5)
+            shot("home")
+            fwdriver.battle(g, shots=shot)
+            fwdriver.dress_up_and_save(g, shots=shot)
+            saved = g.prefs("playerSkin")
+        finally:
+            code = g.quit()
+    if code != 0:
+        sys.exit(f"FAIL: exit code {code}")
+
+    db = sqlite3.connect(f"file:{data}/prefs.sqlite3?mode=ro", uri=True)
+    stored = dict(db.execute("select key, value from prefs"))
+    assert db.execute("pragma integrity_check").fetchone()[0] == "ok"
+    db.close()
+    failures = []
+
+    def expect(key, want):
+        if stored.get(key) != want:
+            failures.append(f"{key}: stored {stored.get(key)!r}, expected {want!r}")
+
+    expect("gem", 40)        # no-thanks pays 40 gems
+    expect("heart", 100)     # and 100 hearts
+    expect("numWin", 1)
+    expect("numMatches", 1)
+    expect("saveDressUpCount", 1)
+    skin = stored.get("playerSkin")
+    if not isinstance(skin, str) or len(skin) != 24 or skin != saved:
+        failures.append(f"playerSkin: stored {skin!r}, game said {saved!r}")
+
+    names = [e["name"] for e in fwdriver.read_events(data)]
+    for want in ("start_battle_1", "preview_battle", "dress_up", "save_dress_up"):
+        if want not in names:
+            failures.append(f"events.jsonl lacks {want}")
+    seqs = [e["seq"] for e in fwdriver.read_events(data)]
+    if seqs != sorted(seqs) or len(set(seqs)) != len(seqs):
+        failures.append("events.jsonl sequence numbers are not increasing")
+    if failures:
+        sys.exit("FAIL:\n  " + "\n  ".join(failures))
+    print(f"ok: {step[0]} screenshots in {art}")
+
+
+if __name__ == "__main__":
+    main()
