@@ -33,6 +33,12 @@ namespace {
 void PlayButton() {
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
 }
+// The picture in the download frame. The renderer keeps a pointer to every sprite it has drawn
+// until it shuts down, so this one lives as long as the program.
+eng::Sprite& PhotoSprite() {
+    static eng::Sprite sprite{"CaptureImage", "CaptureImage"};
+    return sprite;
+}
 void Toast(int textId) {
     if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(textId));
 }
@@ -43,14 +49,6 @@ PhotoShoot::PhotoShoot(std::string name) : Popup(std::move(name)) {
     RegisterHandler("PhotoShoot.OnClickDownLoad", [this] { OnClickDownLoad(); });
     RegisterHandler("PhotoShoot.OnClickBackDownLoadBtn", [this] { OnClickBackDownLoadBtn(); });
     RegisterHandler("PhotoShoot.OnClickBack", [this] { OnClickBack(); });
-}
-
-PhotoShoot::~PhotoShoot() {
-    if (_photoSprite) {
-        if (_photoSprite->texture) SDL_DestroyTexture(_photoSprite->texture);
-        if (_photoSprite->surface) SDL_FreeSurface(_photoSprite->surface);
-        delete _photoSprite;
-    }
 }
 
 void PhotoShoot::Awake() {
@@ -170,19 +168,16 @@ void PhotoShoot::SetPicture() {
                     static_cast<const uint8_t*>(rgb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(rgb->pitch),
                     static_cast<size_t>(rgb->w) * 3);
     }
-    if (!_photoSprite) {
-        _photoSprite = new eng::Sprite;
-        _photoSprite->name = _photoSprite->path = "CaptureImage";
-    }
+    eng::Sprite& sprite = PhotoSprite();
     // The renderer caches a texture per sprite: drop the one of the previous picture.
-    if (_photoSprite->texture) SDL_DestroyTexture(_photoSprite->texture);
-    if (_photoSprite->surface) SDL_FreeSurface(_photoSprite->surface);
-    _photoSprite->texture = nullptr;
-    _photoSprite->textureOwner = nullptr;
-    _photoSprite->surface = rgb;
-    _photoSprite->width = rgb->w;
-    _photoSprite->height = rgb->h;
-    _photoImg->SetSprite(_photoSprite);
+    if (sprite.texture && sprite.textureOwner) SDL_DestroyTexture(sprite.texture);
+    if (sprite.surface) SDL_FreeSurface(sprite.surface);
+    sprite.texture = nullptr;
+    sprite.textureOwner = nullptr;
+    sprite.surface = rgb;
+    sprite.width = rgb->w;
+    sprite.height = rgb->h;
+    _photoImg->SetSprite(&sprite);
     _photoImg->SetNativeSize();
 }
 

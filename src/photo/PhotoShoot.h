@@ -21,7 +21,6 @@ class PoseBtn;
 class PhotoShoot : public Popup {
 public:
     explicit PhotoShoot(std::string name = "PhotoShoot");
-    ~PhotoShoot() override;
     const char* TypeName() const override { return "PhotoShoot"; }
     void Awake() override;
 
@@ -73,8 +72,6 @@ private:
     eng::RgbImage _dollTexture;
     std::vector<uint8_t> _photoData;
     bool _isClickCapture = false;
-    // The picture shown in the download frame (owns its pixels while shown).
-    eng::Sprite* _photoSprite = nullptr;
 };
 
 }  // namespace fw
