@@ -1,5 +1,5 @@
 // Engine hot paths: one frame of 1,000 running tweens, a committed SetInt, 1,000 routine resumptions.
-//   build/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+//   build/bench/engine_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
 #include <atomic>
