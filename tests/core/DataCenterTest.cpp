@@ -1,10 +1,14 @@
 // Catalogue lookups and the free-gem countdown with its time text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "core/DataCenter.h"
 #include "core/UserData.h"
 #include "progression/Home.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Resources.h"
 #include "platform/device/Device.h"
 #include "support/GameFixture.h"
 
@@ -120,6 +124,35 @@ TEST_F(CountdownOnHomeTest, ReachingZeroShowsTheShopRedDotOnce) {
     EXPECT_EQ(eng::Device::VibrationCount(), 1);
     Advance(2.0);
     EXPECT_EQ(eng::Device::VibrationCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A preview table with an empty category and a short one, searched before the shipped content.
+class PreviewFallbackTest : public fwtest::GameFixture {
+protected:
+    PreviewFallbackTest() {
+        loadScene = false;
+        bootOnSetUp = false;
+    }
+};
+
+TEST_F(PreviewFallbackTest, EmptyCategoryShowsEveryPictureOfItsFolder) {
+    overrideContent = DataDir() + "/content";
+    std::filesystem::create_directories(overrideContent + "/Tables");
+    std::ofstream(overrideContent + "/Tables/previews.json") << R"({"skin": [], "hair": ["hair03", "hair01"]})";
+    Boot();
+    eng::LogCapture log;
+    DataCenter& data = *DataCenter::Instance();
+    EXPECT_TRUE(log.Contains("Load Preview Sprite"));
+    const auto all = eng::Resources::Get().LoadAllSprites("ItemData/skin");
+    ASSERT_EQ(all.size(), 10u);
+    EXPECT_EQ(*data.GetPreview(Configs::SKIN), all);
+    ASSERT_EQ(data.GetPreview(Configs::HAIR)->size(), 2u);
+    EXPECT_EQ(data.GetPreview(Configs::HAIR)->at(0)->name, "hair03");
+    EXPECT_EQ(*data.GetLoadedPreview(Configs::HAIR), eng::Resources::Get().LoadAllSprites("ItemData/hair"));
 }
 
 }  // namespace

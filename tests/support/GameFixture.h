@@ -14,6 +14,7 @@
 //   bootOnSetUp = false  → SetUp does nothing; call Boot() when ready (e.g. after PresetPrefs)
 //   loadScene = false    → the engine and game types exist, but no scene is loaded
 //   seed                 → the random seed (default 1234)
+//   overrideContent      → a folder searched before the build's content (replace one table)
 // PresetPrefs(fn) writes into the store before the engine opens it (old profiles, migrations).
 #pragma once
 #include <gtest/gtest.h>
@@ -51,6 +52,7 @@ protected:
     bool bootOnSetUp = true;
     bool loadScene = true;
     uint64_t seed = 1234;
+    std::string overrideContent;
 
     void SetUp() override {
         eng::Log::SetQuiet(true);
@@ -78,6 +80,7 @@ protected:
         cfg.dataDir = dataDir_;
         cfg.galleryDir = dataDir_ + "/gallery";
         cfg.contentRoots = {FW_CONTENT_DIR};
+        if (!overrideContent.empty()) cfg.contentRoots.insert(cfg.contentRoots.begin(), overrideContent);
         cfg.seed = seed;
         cfg.seeded = true;
         engine_ = std::make_unique<eng::Engine>(cfg);
