@@ -144,6 +144,18 @@ TEST_F(InputTest, ScrollClampsToItsContentAndClipsHitsOutsideTheView) {
     EXPECT_EQ(D().HitTest(Root(), C(hidden)), nullptr);
 }
 
+TEST_F(InputTest, WheelScrollsTheViewUnderThePointer) {
+    int clicks = 0;
+    ScrollFixture f = MakeScroll(Scene(), &clicks);
+    D().Wheel(Root(), C({0, 0}), {0, -2});   // two notches toward the user: further down the list
+    EXPECT_NEAR(f.view->NormalizedPosition() * 1190, 160, 1);
+    D().Wheel(Root(), C({0, 0}), {0, 5});
+    EXPECT_FLOAT_EQ(f.view->NormalizedPosition(), 0.f);
+    D().Wheel(Root(), C({0, 600}), {0, -2});   // outside the view: nothing moves
+    EXPECT_FLOAT_EQ(f.view->NormalizedPosition(), 0.f);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(InputTest, ScrollGlidesAfterAFlickAndStops) {
     int clicks = 0;
     ScrollFixture f = MakeScroll(Scene(), &clicks);

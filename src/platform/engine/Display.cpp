@@ -539,6 +539,13 @@ bool Display::PumpEvents(Node& root) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) PointerUp(root, toCanvas(e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                Wheel(root, toCanvas(mx, my), {flip * static_cast<float>(e.wheel.x), flip * static_cast<float>(e.wheel.y)});
+                break;
+            }
             case SDL_TEXTINPUT:
                 if (InputField* f = InputField::FocusedField()) f->TypeText(e.text.text);
                 break;
@@ -629,6 +636,17 @@ Node* HitNode(Node& n, Vec2 world) {
 }  // namespace
 
 Node* Display::HitTest(Node& root, Vec2 canvas) const { return HitNode(root, CanvasToWorld(canvas)); }
+
+void Display::Wheel(Node& root, Vec2 canvas, Vec2 notches) {
+    constexpr float kUnitsPerNotch = 80.f;
+    ScrollView* sv = NearestOf<ScrollView>(HitTest(root, canvas));
+    if (!sv) return;
+    // Wheel down shows what lies further on: lower rows, or (horizontal views) items to the right.
+    Vec2 d = sv->Axis() == ScrollAxis::Vertical ? Vec2{0, -notches.y * kUnitsPerNotch}
+                                                 : Vec2{(notches.y - notches.x) * kUnitsPerNotch, 0};
+    sv->DragBy(d);
+    sv->EndDrag({});
+}
 
 void Display::PointerDown(Node& root, Vec2 canvas) {
     Impl& d = *impl_;

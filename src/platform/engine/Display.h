@@ -62,6 +62,8 @@ public:
     void PointerDown(Node& root, Vec2 canvas);
     void PointerMove(Node& root, Vec2 canvas);
     void PointerUp(Node& root, Vec2 canvas);
+    // Mouse wheel at a canvas point, in notches (y > 0 away from the user): scrolls the view under it.
+    void Wheel(Node& root, Vec2 canvas, Vec2 notches);
     // The topmost node that takes input at a canvas point (null when none).
     Node* HitTest(Node& root, Vec2 canvas) const;
     // Conversions between canvas coordinates, world (y-up, centred) and window pixels.
