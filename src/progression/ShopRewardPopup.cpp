@@ -1,5 +1,6 @@
 #include "progression/ShopRewardPopup.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/SFXManager.h"
@@ -28,7 +29,13 @@ void ShopRewardPopup::SetInfoShopRewardPopup(std::function<void()> callback, con
         eng::Tweens::Rotate(*_light, -180.f, 3.f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Incremental);
     }
     _itemImg->SetSprite(img);
-    if (img) _itemImg->SetNativeSize();
+    if (img) {
+        _itemImg->SetNativeSize();
+        // Small item pictures would get lost under the light: fill the centre.
+        const eng::Vec2 size = _itemImg->RectSize();
+        const float fit = 320.f / std::max(1.f, std::max(size.x, size.y));
+        _itemImg->SetLocalScale(eng::Vec3(fit, fit, 1.f));
+    }
     _gemText->SetText(std::to_string(gem));
 }
 
