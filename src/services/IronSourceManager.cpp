@@ -202,15 +202,28 @@ void IronSourceManager::ShowInterstitial(std::function<void()> callback, bool is
         if (callback) callback();
         return;
     }
+    // One interstitial at a time: a second request while one is on screen (or about to be) would
+    // take the first one's callback slot, and that callback would never run.
+    if (_overlayPending) {
+        GameManager* shown = GameManager::FindInstance();
+        if (!shown || !shown->IsAdsReadyShown()) _overlayPending = false;   // the fade was cut short
+    }
+    if (_overlayPending || _sdk->ShowingAd()) {
+        eng::Log::Debug("unity-script: an interstitial is already on its way; callback at once");
+        if (callback) callback();
+        return;
+    }
     GameManager* gm = isCatalogue ? GameManager::FindInstance() : nullptr;
     if (gm) {
         uint64_t id = Id();
+        _overlayPending = true;
         gm->ShowAdsReady([id, callback = std::move(callback)]() mutable {
             auto* m = dynamic_cast<IronSourceManager*>(eng::FindNodeById(id));
             if (!m || !m->_sdk) {
                 if (callback) callback();
                 return;
             }
+            m->_overlayPending = false;
             m->_isShowingAds = true;
             m->_sdk->ShowInterstitial();
             m->_interCallback = std::move(callback);

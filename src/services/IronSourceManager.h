@@ -52,6 +52,7 @@ private:
     std::function<void()> _interCallback;
     sdk::PrivacySettings _privacy;
     bool _loadingStarted = false;
+    bool _overlayPending = false;   // the ad-ready overlay is fading in before an interstitial
 };
 
 }  // namespace fw

@@ -166,3 +166,25 @@ TEST_F(Mediation, UnreadableAdsFileWarnsOnceAndUsesTheDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mediation, ASecondInterstitialWhileOneIsComingCallsBackAtOnceAndBothCallbacksRun) {
+    Start();
+    Advance(1);
+    int first = 0, second = 0;
+    iron->ShowInterstitial([&] { ++first; }, true);
+    Advance(0.3);   // the overlay is still fading in
+    iron->ShowInterstitial([&] { ++second; }, true);
+    EXPECT_EQ(second, 1);
+    Advance(0.6);
+    ASSERT_TRUE(AdOnScreen());
+    iron->ShowInterstitial([&] { ++second; }, false);
+    EXPECT_EQ(second, 2);
+    Advance(2.1);
+    ASSERT_TRUE(TapClose());
+    Advance(0.1);
+    EXPECT_EQ(first, 1);
+}
+
+}  // namespace
