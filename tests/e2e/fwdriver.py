@@ -12,6 +12,7 @@ import tempfile
 import time
 
 AD_CLOSE = "AdOverlay.OnClickClose"
+RATING_CLOSE = "RatingPopup.OnClickClose"
 
 
 class Game:
@@ -112,8 +113,8 @@ class Game:
         return self.ok("buttons").get("buttons", [])
 
     def wait_for(self, handler, timeout=15.0, step=0.1, close_ads=True):
-        """Steps until `handler` can be tapped, closing any house ad on the way (its close button
-        wakes up after 2 s). Returns the game time waited."""
+        """Steps until `handler` can be tapped, closing any house ad (its close button wakes up
+        after 2 s) and the rating prompt on the way. Returns the game time waited."""
         start = self.time
         while self.time - start <= timeout:
             now = self.buttons()
@@ -121,6 +122,9 @@ class Game:
                 return self.time - start
             if close_ads and AD_CLOSE in now:
                 self.tap(AD_CLOSE, settle=0.2)
+                continue
+            if close_ads and RATING_CLOSE in now and handler != RATING_CLOSE:
+                self.tap(RATING_CLOSE, settle=0.5)
                 continue
             self.advance(step)
         raise AssertionError(f"{handler} not tappable after {timeout} s; buttons: {self.buttons()}")
