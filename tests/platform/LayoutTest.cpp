@@ -103,6 +103,23 @@ TEST_F(LayoutTest, ConfigureSeesMergedTemplateProps) {
     EXPECT_EQ(b->HandlerName(), "");
 }
 
+TEST_F(LayoutTest, StyleNamesResolveInTheSectionTheirPropertyNeeds) {
+    // "small" is both a font size (34) and a corner radius (16) in the style sheet.
+    json j = {{"type", "Node"},
+              {"children",
+               {{{"type", "Image"}, {"name", "panel"}, {"slice", "$small"}, {"color", "$primary"}},
+                {{"type", "Text"}, {"name", "label"}, {"fontSize", "$small"}},
+                {{"type", "LayoutGroup"}, {"name", "row"}, {"layout", {{"spacing", "$m"}, {"fit", true}, {"kind", "horizontal"}}},
+                 {"children", {{{"type", "Node"}, {"size", {100, 10}}}, {{"type", "Node"}, {"size", {100, 10}}}}}}}}};
+    Node* root = Layouts::InstantiateJson(j, "inline.json", Scene());
+    EXPECT_EQ(root->FindAs<Image>("panel")->Slice(), 16);
+    EXPECT_EQ(root->FindAs<Image>("panel")->GetColor(), Color::FromHex("#ff5e9c"));
+    EXPECT_EQ(root->FindAs<Text>("label")->FontSize(), 34);
+    auto* row = root->FindAs<LayoutGroup>("row");
+    row->Rebuild();
+    EXPECT_FLOAT_EQ(row->RectSize().x, 100 + 24 + 100);
+}
+
 TEST_F(LayoutTest, ScrollViewChildrenBecomeItsContent) {
     json j = {{"type", "ScrollView"}, {"name", "list"}, {"axis", "horizontal"},
               {"children", {{{"type", "Node"}, {"name", "items"}}}}};

@@ -1,5 +1,6 @@
 // A headless engine for the display, widget, layout and automation tests. Its content roots are a
-// temp folder (pictures the tests make), this folder (test layouts) and the build's content.
+// temp folder (pictures the tests make), this folder (test layouts and their own style sheet, so
+// the game's palette can change freely) and the build's content.
 #pragma once
 #include <gtest/gtest.h>
 

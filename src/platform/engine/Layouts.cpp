@@ -120,7 +120,16 @@ private:
     }
 
     float Num(const json& v, const std::string& file, const char* what) const {
-        static const char* const sections[] = {"fontSizes", "spacing", "radii", nullptr};
+        // A style name may exist in several sections ("small"): the property says which comes first.
+        static const char* const sizes[] = {"fontSizes", "spacing", "radii", nullptr};
+        static const char* const gaps[] = {"spacing", "radii", "fontSizes", nullptr};
+        static const char* const corners[] = {"radii", "spacing", "fontSizes", nullptr};
+        const char* const* sections = sizes;
+        if (!std::strcmp(what, "spacing") || !std::strcmp(what, "padding") || !std::strcmp(what, "pos") ||
+            !std::strcmp(what, "size") || !std::strcmp(what, "cell"))
+            sections = gaps;
+        else if (!std::strcmp(what, "slice"))
+            sections = corners;
         if (v.is_string()) {
             std::string s = v.get<std::string>();
             if (!s.empty() && s[0] == '$') return Num(*StyleValue(s, sections, file), file, what);
