@@ -52,6 +52,13 @@ TEST_F(SceneFlowTest, BootSetsFrameRateAndKeepsManagersAcrossTheSceneChange) {
 TEST_F(SceneFlowTest, PlayPressedTwiceLoadsMainOnce) {
     auto* loading = Engine().SceneRoot().FindAs<fw::LoadingScreen>("LoadingScreen");
     ASSERT_NE(loading, nullptr);
+    // The play button pulses out to 1.3 and back.
+    eng::Node* frame = loading->Find("playFrame");
+    ASSERT_NE(frame, nullptr);
+    Advance(0.5);
+    EXPECT_NEAR(frame->LocalScale().x, 1.3f, 0.02f);
+    Advance(0.5);
+    EXPECT_NEAR(frame->LocalScale().x, 1.0f, 0.02f);
     const int loadsBefore = Engine().SceneLoads();
     const size_t effectsBefore = Audio().EffectsPlayed().size();
     loading->OnClickPlay();
