@@ -46,6 +46,7 @@ TEST_F(HomeTest, FlyInStepsTheCountersUpToTheStoredValues) {
     home->_isCancelUpdateGem = true;
     home->ShowHome();
     const std::string heartBefore = HeartText()->GetText();
+    const int coins = Count(EffectsPlayed(), "coin_fly");
     home->ShowHomeGemEffect(5, 0);
     EXPECT_EQ(home->ListGem().size(), 8u);
     EXPECT_EQ(home->ListHeart().size(), 8u);
@@ -55,6 +56,7 @@ TEST_F(HomeTest, FlyInStepsTheCountersUpToTheStoredValues) {
     Advance(0.6);                            // all have landed
     EXPECT_EQ(GemText()->GetText(), "5");
     EXPECT_EQ(HeartText()->GetText(), heartBefore);
+    EXPECT_EQ(Count(EffectsPlayed(), "coin_fly") - coins, 16);   // every landing chimes
     EXPECT_EQ(home->FindAs<eng::Node>("homeGemHolder")->ChildCount(), 0);
 }
 
@@ -137,10 +139,22 @@ TEST_F(HomeTest, PoseButtonsPlayTheirSounds) {
     Start();
     ASSERT_TRUE(Tap("Home.OnClickPose"));
     EXPECT_TRUE(Home::Instance()->IsPosesShown());
-    // Pose 2 is not on the panel; it changes the pose silently and must not fail.
-    Home::Instance()->OnClickPoseBtn(2);
-    ASSERT_TRUE(Tap("Home.OnClickPoseBtn", 1));
-    Home::Instance()->ShowHome();
+    struct Case { int pose; const char* sound; };
+    for (const Case c : {Case{0, "body_click"}, Case{1, "pose"}, Case{2, nullptr}}) {
+        const auto before = EffectsPlayed();
+        Home::Instance()->OnClickPoseBtn(c.pose);
+        const auto after = EffectsPlayed();
+        if (c.sound) {
+            ASSERT_EQ(after.size(), before.size() + 1) << "pose " << c.pose;
+            EXPECT_EQ(after.back(), c.sound);
+        } else {
+            EXPECT_EQ(after.size(), before.size()) << "pose " << c.pose;   // pose 2: silent
+        }
+    }
+    ASSERT_TRUE(Tap("Home.OnClickPose"));   // the toggle hides the panel again
+    EXPECT_FALSE(Home::Instance()->IsPosesShown());
+    ASSERT_TRUE(Tap("Home.OnClickPose"));
+    Home::Instance()->ShowHome();           // showing home hides it
     EXPECT_FALSE(Home::Instance()->IsPosesShown());
 }
 

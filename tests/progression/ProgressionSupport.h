@@ -10,6 +10,7 @@
 #include "support/GameFixture.h"
 
 #include "core/UserData.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/Time.h"
@@ -58,6 +59,8 @@ inline std::vector<std::string> AnalyticsEvents(const std::string& dataDir) {
     }
     return names;
 }
+
+inline std::vector<std::string> EffectsPlayed() { return eng::Audio::Get().EffectsPlayed(); }
 
 inline int Count(const std::vector<std::string>& v, const std::string& s) {
     int n = 0;
