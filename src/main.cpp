@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
             if (!value(v)) return UsageError("--seed needs a number");
             try {
                 size_t used = 0;
+                // stoull wraps a minus sign into a huge number; refuse it.
+                if (v.empty() || v[0] < '0' || v[0] > '9') throw std::invalid_argument(v);
                 cfg.seed = std::stoull(v, &used);
                 if (used != v.size()) throw std::invalid_argument(v);
                 cfg.seeded = true;

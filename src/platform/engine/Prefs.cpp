@@ -56,7 +56,7 @@ struct Prefs::Impl {
             return false;
         }
         sqlite3_busy_timeout(db, 2000);
-        bool ok = Exec("PRAGMA journal_mode=WAL", err) && Exec("PRAGMA synchronous=FULL", err) &&
+        bool ok = Exec("PRAGMA journal_mode=WAL", err) && Exec("PRAGMA synchronous=NORMAL", err) &&
                   Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", err);
         if (ok) {
             // A damaged file often opens fine and only fails when pages are read.

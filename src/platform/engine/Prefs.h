@@ -1,9 +1,11 @@
 // The preferences store: integers and strings by key in one SQLite table
 //   prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)
-// Write-through: a setter returns after its write is committed (WAL journal, synchronous=FULL),
-// so a killed process loses no acknowledged write. A file that cannot be opened or read as a store
-// is renamed aside to "<file>.corrupt-<utc seconds>" (never deleted), the store starts empty and
-// one warning line says so.
+// Write-through: a setter returns after its write is committed to the WAL journal
+// (synchronous=NORMAL), so a killed process loses no acknowledged write; only a power cut can
+// lose the last writes before the next checkpoint, and never corrupts the file.
+// A file that cannot be opened or read as a store is renamed aside to
+// "<file>.corrupt-<utc seconds>" (never deleted); the store starts empty and one warning line
+// says so.
 //   eng::Prefs prefs(dataDir + "/prefs.sqlite3");
 //   prefs.SetInt("gem", 40);  prefs.GetInt("gem", 0);  prefs.GetString("userName", "Player");
 #pragma once
