@@ -182,3 +182,21 @@ TEST_F(HomeTest, CountingLabelRoundsUpAndRestartsFromTheShownNumber) {
     EXPECT_EQ(label->GetText(), "7");
     EXPECT_FALSE(label->IsCounting());
 }
+
+TEST_F(HomeTest, IconsHiddenMidFlightVanishAndHomeShowsTheStore) {
+    Start();
+    Home* home = Home::Instance();
+    UserData::SetGem(80);
+    home->_isCancelUpdateGem = true;
+    home->ShowHome();
+    home->ShowHomeGemEffect(80, 0);
+    Advance(0.9);                 // in the air
+    home->SetActive(false);       // home gives way to another screen
+    Advance(0.1);
+    home->SetActive(true);
+    EXPECT_EQ(home->FindAs<eng::Node>("homeGemHolder")->ChildCount(), 0);
+    Advance(2.0);
+    EXPECT_EQ(GemText()->GetText(), "0");   // the shares were dropped
+    home->ShowHome();
+    EXPECT_EQ(GemText()->GetText(), "80");
+}
