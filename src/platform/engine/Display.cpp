@@ -490,6 +490,7 @@ Display::~Display() {
     if (d.surface) SDL_FreeSurface(d.surface);
     if (d.window) SDL_DestroyWindow(d.window);
     if (d.initVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    textlayout::ReleaseFonts();
 }
 
 bool Display::Headless() const { return impl_->headless; }

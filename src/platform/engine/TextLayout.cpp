@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -84,12 +85,18 @@ std::map<std::tuple<int, bool, bool>, FontSource>& Sources() {
     return sources;
 }
 
+bool g_atexit = false;   // the fonts are closed at exit too (text measured without an engine)
+bool g_ttfOurs = false;  // we started the font engine and have not stopped it
+
 bool EnsureTtf() {
     if (TTF_WasInit()) return true;
     if (TTF_Init() != 0) {
         Log::Error(std::string("text: cannot start the font engine: ") + TTF_GetError());
         return false;
     }
+    if (!g_atexit) std::atexit([] { ReleaseFonts(); });
+    g_atexit = true;
+    g_ttfOurs = true;
     return true;
 }
 
@@ -217,6 +224,15 @@ std::map<ShapeKey, Layout>& ShapeCache() {
 Layout ShapeUncached(const std::string& utf8, int px, bool bold, int wrapWidth);
 
 }  // namespace
+
+void ReleaseFonts() {
+    for (auto& [key, font] : Fonts()) TTF_CloseFont(font);
+    Fonts().clear();
+    ShapeCache().clear();
+    Sources().clear();
+    if (g_ttfOurs && TTF_WasInit()) TTF_Quit();
+    g_ttfOurs = false;
+}
 
 void ClearCache() {
     ShapeCache().clear();

@@ -49,6 +49,8 @@ int MeasureRun(const std::string& utf8, Face face, int px, bool bold);
 int FaceOf(char32_t cp);
 // Forgets the layouts kept for reuse (a new engine may bring other fonts).
 void ClearCache();
+// Closes every open font (the display does this when it goes; fonts reopen when next needed).
+void ReleaseFonts();
 // True when SDL_ttf was built with HarfBuzz (complex scripts shape correctly).
 bool ShapingAvailable();
 // The font file chosen for a face (content first, then the system's Noto files).
