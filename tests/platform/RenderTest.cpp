@@ -81,6 +81,13 @@ TEST_F(RenderTest, TintFillRotationAndGroupAlphaShowInPixels) {
     EXPECT_LT(At(img, 100, 960).r, 20);
     EXPECT_GT(At(img, 700, 960).r, 240);
 
+    // Mirrored, the same bar fills from the right.
+    bar->SetLocalScale({-1, 1, 1});
+    img = E().Capture(1080, 1920, {});
+    EXPECT_GT(At(img, 100, 960).r, 240);
+    EXPECT_LT(At(img, 1000, 960).r, 20);
+    bar->SetActive(false);
+
     auto* group = Add<CanvasGroup>("group");
     auto* square = Add<Image>("square", group);
     square->SetSize({200, 200});
