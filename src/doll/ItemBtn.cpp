@@ -133,8 +133,7 @@ void ItemBtn::Rewarded() {
     ShowAdsIcon(false);
     _isReward = false;
     ChooseItem();
-    auto* home = dynamic_cast<Home*>(
-        SingletonRegistry::FindLive([](eng::Node* n) { return dynamic_cast<Home*>(n) != nullptr; }));
+    auto* home = Home::FindInstance();
     if (home) home->CheckTimeReward();
 }
 

@@ -150,8 +150,7 @@ void Win::DelayClose(bool isReward) {
 eng::Routine Win::DelayCloseRoutine(bool isReward) {
     co_await eng::Wait(1.5f);
     int gems = isReward ? _rewardGem : _gem;
-    Home* home = dynamic_cast<Home*>(
-        SingletonRegistry::FindLive([](eng::Node* x) { return dynamic_cast<Home*>(x) != nullptr; }));
+    Home* home = Home::FindInstance();
     if (home) home->_isCancelUpdateGem = true;
     MainView::Instance()->ShowHome(true);
     auto* ud = UserData::Instance();
