@@ -249,3 +249,25 @@ TEST_F(RenderTest, SelfDrawnNodesDrawTheirTrianglesInTheirOwnSpace) {
     EXPECT_GT(At(img, 560, 800).r, 220);    // above the slanted edge
     EXPECT_GT(At(img, 760, 960).r, 220);    // right of the node's centre: nothing drawn
 }
+
+TEST_F(RenderTest, ReleasedSpriteTextureIsRemadeFromNewPixels) {
+    // A game-made picture whose pixels change, as the photo studio's.
+    Sprite own;
+    own.name = own.path = "own";
+    own.surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    own.width = own.height = 8;
+    SDL_FillRect(own.surface, nullptr, SDL_MapRGBA(own.surface->format, 255, 0, 0, 255));
+    auto* img = Add<Image>("img");
+    img->SetSprite(&own);
+    img->SetSize({400, 400});
+    EXPECT_GT(At(E().Capture(1080, 1920, {}), 540, 960).r, 240);
+    SDL_FillRect(own.surface, nullptr, SDL_MapRGBA(own.surface->format, 0, 0, 255, 255));
+    D().ReleaseTexture(own);
+    EXPECT_EQ(own.texture, nullptr);
+    Rgb now = At(E().Capture(1080, 1920, {}), 540, 960);
+    EXPECT_LT(now.r, 15);
+    EXPECT_GT(now.b, 240);
+    D().ReleaseTexture(own);   // before the sprite goes
+    img->SetSprite(nullptr);
+    SDL_FreeSurface(own.surface);
+}

@@ -125,9 +125,9 @@ struct Display::Impl {
             return nullptr;
         }
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (std::find(textured.begin(), textured.end(), s) == textured.end()) textured.push_back(s);
         s->texture = t;
         s->textureOwner = renderer;
-        textured.push_back(s);
         return t;
     }
 
@@ -511,6 +511,16 @@ Vec2 Display::WorldToCanvas(Vec2 w) const {
 Vec2 Display::CanvasToWindow(Vec2 c) const {
     float k = static_cast<float>(impl_->ph) / kCanvasHeight;
     return {c.x * k, c.y * k};
+}
+
+void Display::ReleaseTexture(const Sprite& sprite) {
+    Impl& d = *impl_;
+    if (sprite.texture && sprite.textureOwner == d.renderer) SDL_DestroyTexture(sprite.texture);
+    if (sprite.textureOwner == d.renderer) {
+        sprite.texture = nullptr;
+        sprite.textureOwner = nullptr;
+    }
+    d.textured.erase(std::remove(d.textured.begin(), d.textured.end(), &sprite), d.textured.end());
 }
 
 void Display::SetVSync(bool on) {

@@ -71,6 +71,10 @@ public:
     Vec2 WorldToCanvas(Vec2 w) const;
     Vec2 CanvasToWindow(Vec2 c) const;
     void SetVSync(bool on);
+    // The display caches a texture on every sprite it draws and clears those caches when it goes,
+    // so a sprite must outlive the display, or be released here first (game-made pictures whose
+    // pixels change or that are freed): drops its texture, which is made again on the next draw.
+    void ReleaseTexture(const Sprite& sprite);
     struct Impl;
 private:
     std::unique_ptr<Impl> impl_;
