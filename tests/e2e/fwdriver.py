@@ -174,6 +174,8 @@ class Game:
 def boot(g):
     """Loading screen → home."""
     g.wait_for("LoadingScreen.OnClickPlay", timeout=5)
+    if g.display is not None:
+        g.advance(0.5)   # a click before the new window is mapped would be lost
     g.tap("LoadingScreen.OnClickPlay", settle=0.3)
     g.wait_for("Home.OnClickBattle", timeout=5)
 

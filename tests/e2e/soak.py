@@ -7,12 +7,20 @@ import argparse
 import os
 import re
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fwdriver  # noqa: E402
+
+
+def sanitized(prog):
+    """True for an AddressSanitizer build: its quarantine holds freed memory, so resident memory
+    says nothing about leaks there (LeakSanitizer's report at quit does)."""
+    out = subprocess.run(["ldd", prog], capture_output=True, text=True).stdout
+    return "libasan" in out
 
 
 def main():
@@ -56,7 +64,9 @@ def main():
         failures.append("sanitizer reports: " + "; ".join(reports[:3]))
     warm = min(args.warmup, n - 1)
     growth_mb = (max(rss[warm:]) - rss[warm - 1]) / 1024 if warm >= 1 else 0.0
-    if growth_mb > args.max_growth_mb:
+    if sanitized(args.prog):
+        print("sanitizer build: memory growth not checked, leak report checked at quit")
+    elif growth_mb > args.max_growth_mb:
         failures.append(f"resident memory grew {growth_mb:.1f} MB after battle {warm}")
 
     ms = sorted(w * 1000 for w in walls)
