@@ -51,6 +51,9 @@ def play(g, acks, rng, stop, errors):
                 fwdriver.battle(g)
             elif what == "daily":
                 g.ok("clock 90000")   # a day and a bit later: the next slot is due
+                g.wait_for("Home.OnClickBattle", timeout=5)
+                if "Home.OnClickDailyReward" not in g.buttons():
+                    continue   # seven claims finish the calendar and remove its button
                 g.tap("Home.OnClickDailyReward", settle=0.5)
                 if "DailyRewardPopup.OnClickClaim" in g.buttons():
                     g.tap("DailyRewardPopup.OnClickClaim", settle=1.0)
@@ -58,6 +61,7 @@ def play(g, acks, rng, stop, errors):
                     g.tap("DailyRewardPopup.OnClickClose", settle=0.5)
             else:
                 g.ok("clock 3600")    # the free gems are due again
+                g.wait_for("Home.OnClickShop", timeout=5)
                 g.tap("Home.OnClickShop", settle=0.5)
                 if "ShopPopup.OnClickTimeReward" in g.buttons():
                     g.tap("ShopPopup.OnClickTimeReward", settle=1.0)

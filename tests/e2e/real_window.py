@@ -2,6 +2,7 @@
 battle to the result, no-thanks, back home; then dress-up and save. Checks the store and the
 event log at the end and keeps a screenshot of every step."""
 import os
+import shutil
 import sqlite3
 import sys
 
@@ -12,9 +13,8 @@ import fwdriver  # noqa: E402
 def main():
     prog, build = sys.argv[1], sys.argv[2]
     art = os.path.join(build, "e2e-artifacts", "real_window")
-    os.makedirs(art, exist_ok=True)
-    for f in os.listdir(art):
-        os.remove(os.path.join(art, f))
+    shutil.rmtree(art, ignore_errors=True)   # a fresh data folder every run
+    os.makedirs(art)
     data = os.path.join(art, "data")
     step = [0]
 
