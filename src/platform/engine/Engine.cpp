@@ -180,7 +180,7 @@ void Engine::FinishFrame() {
 void Engine::Step() {
     float dt = kFixedDt;
     auto now = std::chrono::steady_clock::now();
-    if (!cfg_.headless) {
+    if (!cfg_.headless && !fixedSteps_) {
         if (lastStep_.time_since_epoch().count() != 0) {
             dt = std::chrono::duration<float>(now - lastStep_).count();
             dt = std::min(std::max(dt, 0.f), kMaxDt);
@@ -217,8 +217,12 @@ void Engine::Step() {
 }
 
 void Engine::Advance(double seconds) {
+    // Fixed steps in the window too: `advance` means that much game time, however fast it runs.
     long steps = std::lround(seconds * 60.0);
+    fixedSteps_ = true;
     for (long i = 0; i < steps && !quit_; ++i) Step();
+    fixedSteps_ = false;
+    lastStep_ = std::chrono::steady_clock::now();
 }
 
 void Engine::Run() {

@@ -5,7 +5,7 @@
 //   eng::Engine engine(cfg);                    // becomes Engine::Current()
 //   engine.RegisterScene("Main", [](eng::Node& root) { ...build the scene... });
 //   engine.LoadScene("Load");                   // at the end of the current frame (or now, before the first)
-//   engine.Advance(2.0);                        // headless: 120 fixed steps of 1/60 s
+//   engine.Advance(2.0);                        // 120 fixed steps of 1/60 s (window too)
 //   engine.Run();                               // window: until quit
 //
 // One frame (Step): poll input (window) and deliver pointer events → Update over the tree
@@ -94,7 +94,7 @@ public:
 
     // Frames.
     void Step();                          // one frame: fixed 1/60 s headless, real delta in the window
-    void Advance(double seconds);         // headless: steps until that much game time has passed
+    void Advance(double seconds);         // fixed 1/60 s steps until that much game time has passed
     void Run();                           // window loop (or headless loop in automation) until Quit
     void Quit();                          // flushes the store; Run returns
     bool QuitRequested() const { return quit_; }
@@ -154,6 +154,7 @@ private:
     std::vector<QuitListener> quitListeners_;
     std::vector<std::string> urls_;
     bool inStep_ = false;
+    bool fixedSteps_ = false;   // inside Advance: 1/60 s steps even in a window
     std::chrono::steady_clock::time_point lastStep_{};
 };
 
