@@ -4,6 +4,9 @@
 # scratch folder, so the committed corpus only changes by hand. Any crash, hang or sanitizer
 # report fails the run; the reproducer is left under BUILD_DIR/fuzz-findings/<name>/.
 #   bash scripts/fuzz.sh [SECONDS=10] [BUILD_DIR=build-fuzz] [TARGET...]
+# Known findings that still fail wait under tests/fuzz/findings/<name>/ (outside the corpus, so
+# the timed runs stay green); FW_FUZZ_REPLAY=1 replays them instead of fuzzing. Once one is
+# fixed, move its file into the corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs="${1:-10}"
@@ -19,6 +22,18 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/fuzz/lsan.supp:print_suppressions=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 failed=()
+if [[ "${FW_FUZZ_REPLAY:-0}" == 1 ]]; then
+    for t in "${targets[@]}"; do
+        name="${t#fuzz_}"
+        for f in tests/fuzz/findings/"$name"/*; do
+            [[ -f "$f" ]] || continue
+            if "$build/tests/fuzz/$t" "$f" >/dev/null 2>&1; then echo "replay $f: fixed"
+            else echo "replay $f: still fails"; failed+=("$f"); fi
+        done
+    done
+    [[ ${#failed[@]} -eq 0 ]] || exit 1
+    exit 0
+fi
 for t in "${targets[@]}"; do
     name="${t#fuzz_}"
     corpus="tests/fuzz/corpus/$name"
