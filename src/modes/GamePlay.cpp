@@ -10,6 +10,7 @@
 #include "doll/DollController.h"
 #include "doll/ItemBtn.h"
 #include "modes/ThemeItem.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
@@ -152,9 +153,8 @@ void GamePlay::SetUI(Configs::GAME_MODE mode) {
 }
 
 int GamePlay::DeviceType() {
-    // Phones are tall portrait screens; tablets are closer to square (4:3, 16:10).
     eng::Vec2 c = eng::Engine::HasCurrent() ? eng::Engine::Current().CanvasSize() : eng::Vec2{1080, 1920};
-    return (c.x > 0 && c.y / c.x >= 1.5f) ? Phone : Tablet;
+    return eng::Device::IsTablet(static_cast<int>(c.x), static_cast<int>(c.y)) ? Tablet : Phone;
 }
 
 float GamePlay::DollScaleFor(int deviceType) { return deviceType == Phone ? 0.48f : 0.42f; }
