@@ -36,7 +36,11 @@ void PlayButton() {
 // The picture in the download frame. The renderer keeps a pointer to every sprite it has drawn
 // until it shuts down, so this one lives as long as the program.
 eng::Sprite& PhotoSprite() {
-    static eng::Sprite sprite{"CaptureImage", "CaptureImage"};
+    static eng::Sprite sprite = [] {
+        eng::Sprite s;
+        s.name = s.path = "CaptureImage";
+        return s;
+    }();
     return sprite;
 }
 void Toast(int textId) {

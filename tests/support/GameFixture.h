@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,7 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
+#include "services/FirebaseManager.h"
 
 namespace fwtest {
 
@@ -110,9 +112,23 @@ protected:
     void Advance(double seconds) { engine_->Advance(seconds); }
     // From the loading screen into the main scene (play, curtain, scene switch).
     void GoToMain() {
+        WaitForAnalytics();
         ASSERT_TRUE(Tap("LoadingScreen.OnClickPlay"));
         Advance(2.0);
         ASSERT_EQ(engine_->CurrentScene(), "Main");
+    }
+
+    // The analytics dependency check finishes on a worker thread after a short real delay; events
+    // logged before it are held back. Scenario tests wait for it on the loading screen, so what
+    // they tap later is logged at once however fast the machine boots.
+    void WaitForAnalytics() {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (std::chrono::steady_clock::now() < deadline) {
+            auto* fm = fw::FirebaseManager::FindInstance();
+            if (!fm || fm->IsReady()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Advance(1.0 / 60.0);
+        }
     }
 
 private:

@@ -117,9 +117,11 @@ struct Display::Impl {
     Vec2 Canvas() const { return {kCanvasHeight * static_cast<float>(pw) / static_cast<float>(std::max(ph, 1)), kCanvasHeight}; }
 
     SDL_Texture* Tex(const Sprite* s) {
-        if (!s || !s->surface) return nullptr;
+        if (!s) return nullptr;
         if (s->texture && s->textureOwner == renderer) return s->texture;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s->surface);
+        SDL_Surface* pixels = s->Surface();
+        if (!pixels) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, pixels);
         if (!t) {
             Log::Warn("draw: cannot make a texture for " + s->path + ": " + SDL_GetError());
             return nullptr;
@@ -187,7 +189,7 @@ struct Display::Impl {
         float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
         const Sprite* sp = img.GetSprite();
         SDL_Texture* tex = Tex(sp);
-        if (sp && !tex && sp->surface) return;
+        if (sp && !tex && sp->Surface()) return;
         if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
             float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
             float w = size.x, h = size.y;

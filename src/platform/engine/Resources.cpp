@@ -5,6 +5,8 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -104,23 +106,51 @@ const Sprite* Resources::TryLoadSprite(const std::string& path) {
     return LoadSprite(path);
 }
 
+namespace {
+
+// Width and height from a PNG's IHDR chunk; false when the file is no PNG.
+bool ReadPngSize(const std::string& file, int& w, int& h) {
+    unsigned char head[24];
+    FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return false;
+    size_t got = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (got != sizeof head || std::memcmp(head, kSig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be = [&](int at) {
+        return (uint32_t(head[at]) << 24) | (uint32_t(head[at + 1]) << 16) | (uint32_t(head[at + 2]) << 8) | uint32_t(head[at + 3]);
+    };
+    uint32_t uw = be(16), uh = be(20);
+    if (uw == 0 || uh == 0 || uw > 16384 || uh > 16384) return false;
+    w = static_cast<int>(uw);
+    h = static_cast<int>(uh);
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* Sprite::Surface() const {
+    if (surface || file.empty()) return surface;
+    SDL_Surface* raw = IMG_Load(file.c_str());
+    if (!raw) throw ContentError(path + ".png", std::string("picture cannot be decoded: ") + IMG_GetError());
+    // One pixel format for every picture, so drawing and read-back never guess.
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    if (!converted) throw ContentError(path + ".png", std::string("picture cannot be converted: ") + SDL_GetError());
+    surface = converted;
+    return surface;
+}
+
 const Sprite* Resources::LoadSprite(const std::string& path) {
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second.get();
     std::string file = Locate(path, ".png");
     if (file.empty()) throw ContentError(path + ".png", "picture is missing");
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) throw ContentError(path + ".png", std::string("picture cannot be decoded: ") + IMG_GetError());
-    // One pixel format for every picture, so drawing and read-back never guess.
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!surface) throw ContentError(path + ".png", std::string("picture cannot be converted: ") + SDL_GetError());
     auto s = std::make_unique<Sprite>();
+    if (!ReadPngSize(file, s->width, s->height)) throw ContentError(path + ".png", "picture is not a PNG");
     s->name = Stem(path);
     s->path = path;
-    s->width = surface->w;
-    s->height = surface->h;
-    s->surface = surface;
+    s->file = file;
     const Sprite* out = s.get();
     sprites_[path] = std::move(s);
     return out;

@@ -1,5 +1,7 @@
-// A picture loaded from content. Pixels stay in an SDL surface; the renderer makes its texture on
-// first draw. Owned by Resources for the whole run, so Sprite pointers stay valid.
+// A picture loaded from content. Loading reads only the PNG header (name and size), so a screen
+// that lists hundreds of pictures starts at once; the pixels are decoded into an SDL surface the
+// first time Surface() is asked (the first draw), and the renderer makes its texture then.
+// Owned by Resources for the whole run, so Sprite pointers stay valid.
 #pragma once
 #include <string>
 
@@ -12,7 +14,11 @@ struct Sprite {
     std::string name;       // file stem: "top05"
     std::string path;       // resource path: "ItemData/top/top05"
     int width = 0, height = 0;
-    SDL_Surface* surface = nullptr;
+    // The pixels: decoded from `file` on first use. Pictures made in code set `surface` directly
+    // and leave `file` empty. Throws ContentError when the file cannot be decoded.
+    SDL_Surface* Surface() const;
+    mutable SDL_Surface* surface = nullptr;
+    std::string file;                         // the PNG to decode, "" when made in code
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
 };
