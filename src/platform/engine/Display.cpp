@@ -130,6 +130,12 @@ struct Display::Impl {
         if (std::find(textured.begin(), textured.end(), s) == textured.end()) textured.push_back(s);
         s->texture = t;
         s->textureOwner = renderer;
+        // The texture holds the pixels now; a picture from a file decodes again if another
+        // renderer (a capture) needs it.
+        if (!s->file.empty()) {
+            SDL_FreeSurface(s->surface);
+            s->surface = nullptr;
+        }
         return t;
     }
 
