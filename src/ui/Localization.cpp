@@ -1,5 +1,7 @@
 #include "ui/Localization.h"
 
+#include <stdexcept>
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -27,8 +29,13 @@ void Localization::Start() { ChangeLanguage(UserData::GetLanguageId()); }
 void Localization::Merge(LanguageList& into, const nlohmann::json& file) {
     const auto& entries = file.at("languageData");
     for (const auto& e : entries) {
-        const int id = e.at("textId").get<int>();
-        if (id < 0) continue;
+        // Ids are positions in one table: a fraction, a huge number or a negative one is a typo in
+        // the content, not a reason to grow the table without bound.
+        const auto& idValue = e.at("textId");
+        if (!idValue.is_number_integer()) throw std::runtime_error("textId is not a whole number");
+        const long long raw = idValue.get<long long>();
+        if (raw < 0 || raw > MAX_TEXT_ID) throw std::runtime_error("textId " + std::to_string(raw) + " is out of range");
+        const int id = static_cast<int>(raw);
         if (static_cast<int>(into.languageData.size()) <= id) {
             const int old = static_cast<int>(into.languageData.size());
             into.languageData.resize(id + 1);
@@ -61,7 +68,9 @@ void Localization::Load() {
         const std::string path = std::string(FOLDER) + "/" + stem;
         try {
             Merge(langArr, res.LoadJson(path));
-        } catch (const nlohmann::json::exception& e) {
+        } catch (const eng::ContentError&) {
+            throw;
+        } catch (const std::exception& e) {
             throw eng::ContentError(path, std::string("malformed localization table: ") + e.what());
         }
     }

@@ -44,6 +44,7 @@ public:
 
     static constexpr const char* CHANGE_LANG = "change_lang";
     static constexpr int LANGUAGE_COUNT = 5;
+    static constexpr int MAX_TEXT_ID = 9999;   // ids are table positions; the content uses a few hundred
 
 private:
     bool _loaded = false;

@@ -102,7 +102,8 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
         if (std::filesystem::exists(file, ec)) {
             try {
                 auto j = eng::Resources::ParseJsonFile(file);
-                if (j.is_object() && j.value("__dependencies", std::string()) == "unavailable")
+                auto dep = j.is_object() ? j.find("__dependencies") : j.end();
+                if (dep != j.end() && dep->is_string() && dep->get<std::string>() == "unavailable")
                     status = DependencyStatus::UnavailableOther;
             } catch (const eng::ContentError&) {
                 // The fetch reports the unreadable file.

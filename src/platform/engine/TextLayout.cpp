@@ -94,7 +94,13 @@ bool EnsureTtf() {
         Log::Error(std::string("text: cannot start the font engine: ") + TTF_GetError());
         return false;
     }
-    if (!g_atexit) std::atexit([] { ReleaseFonts(); });
+    if (!g_atexit) {
+        // Build the caches first: exit runs handlers and static destructors in reverse order, so
+        // the handler then still finds them alive.
+        Fonts();
+        Sources();
+        std::atexit([] { ReleaseFonts(); });
+    }
     g_atexit = true;
     g_ttfOurs = true;
     return true;
