@@ -98,12 +98,8 @@ void Popup::OnClickHide(Action callback) {
     });
 }
 
-void Popup::OnHide(Action callBack) {
-    _isAllowClick = false;
+void Popup::HideWhenDone(eng::Sequence seq, Action callBack) {
     eng::NodeRef<Popup> self(this);
-    eng::Sequence seq = eng::Tweens::NewSequence();
-    seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(0.f), FADE_TIME).SetEase(eng::Ease::InBack));
-    seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
     seq.SetRealtime(true);
     seq.OnComplete([self, callBack = std::move(callBack)] {
         if (auto* p = self.Get()) {
@@ -114,21 +110,21 @@ void Popup::OnHide(Action callBack) {
     });
 }
 
+void Popup::OnHide(Action callBack) {
+    _isAllowClick = false;
+    eng::Sequence seq = eng::Tweens::NewSequence();
+    seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(0.f), FADE_TIME).SetEase(eng::Ease::InBack));
+    seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
+    HideWhenDone(seq, std::move(callBack));
+}
+
 void Popup::OnFadeOut(Action callBack) {
     _isAllowClick = false;
-    eng::NodeRef<Popup> self(this);
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(1.5f), FADE_TIME).SetEase(eng::Ease::OutSine));
     seq.Insert(0, eng::Tweens::Fade(*_panel, 0.f, FADE_TIME));
     seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
-    seq.SetRealtime(true);
-    seq.OnComplete([self, callBack = std::move(callBack)] {
-        if (auto* p = self.Get()) {
-            p->_isAllowClick = true;
-            p->SetActive(false);
-        }
-        if (callBack) callBack();
-    });
+    HideWhenDone(seq, std::move(callBack));
 }
 
 void Popup::NormalHide() {

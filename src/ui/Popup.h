@@ -14,6 +14,7 @@
 
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Node.h"
+#include "platform/engine/Tween.h"
 
 namespace eng {
 class Image;
@@ -67,6 +68,8 @@ protected:
 
 private:
     void KillTweens();
+    // A closing sequence's end: guard open, popup hidden, then the caller's step.
+    void HideWhenDone(eng::Sequence seq, Action callBack);
 };
 
 }  // namespace fw
