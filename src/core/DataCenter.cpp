@@ -114,6 +114,11 @@ const DataCenter::SpriteList* DataCenter::GetLoadedPreview(int itemType) const {
     return const_cast<DataCenter*>(this)->LoadedList(itemType);
 }
 
+const eng::Sprite* DataCenter::GetAvatar(int index) const {
+    if (index < 0 || index >= static_cast<int>(_listAvatar.size())) return nullptr;
+    return _listAvatar[static_cast<size_t>(index)];
+}
+
 const DataCenter::SpriteList* DataCenter::GetRecommend(int themeType) const {
     switch (themeType) {
         case Configs::MONDAY_CLASS: return &_listMondayClassRecommend;

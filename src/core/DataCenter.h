@@ -78,6 +78,8 @@ public:
         _listBottomPreviewCustom, _listSocksPreviewCustom, _listShoesPreviewCustom,
         _listHeadAccessoryPreviewCustom, _listAccessoryPreviewCustom, _listHandPreviewCustom;
 
+    // The avatar picture at an index (a stored avatar index or a drawn one); null outside the list.
+    const eng::Sprite* GetAvatar(int index) const;
     // Recommendation pictures of a theme (THEME_TYPE); null for another value.
     const SpriteList* GetRecommend(int themeType) const;
 

@@ -169,9 +169,7 @@ void GamePlay::SetUpForLoading() {
     _startBtnText->SetText(Localization::GetStr(43));
     auto* ud = UserData::Instance();
     _playerNameText->SetText(ud->UserName());
-    const auto& avatars = DataCenter::Instance()->_listAvatar;
-    int avatar = ud->CurrentAvatarIndex();
-    if (avatar >= 0 && avatar < static_cast<int>(avatars.size())) _playerAvatar->SetSprite(avatars[avatar]);
+    if (const eng::Sprite* avatar = DataCenter::Instance()->GetAvatar(ud->CurrentAvatarIndex())) _playerAvatar->SetSprite(avatar);
     for (const auto& c : _themes->Children()) {
         if (auto* t = dynamic_cast<ThemeItem*>(c.get())) t->SetName();
     }
@@ -203,7 +201,7 @@ eng::Routine GamePlay::RandomTheme() {
         if (_numberRandom > 0) {
             if (_isRandomDone) co_return;
             SFXManager::Instance()->PlaySound(Configs::MATCHING, 1.f);
-            if (avatar < static_cast<int>(dc->_listAvatar.size())) _botAvatar->SetSprite(dc->_listAvatar[avatar]);
+            if (const eng::Sprite* picture = dc->GetAvatar(avatar)) _botAvatar->SetSprite(picture);
             if (name < static_cast<int>(dc->_botName.size())) _botNameText->SetText(dc->_botName[name]);
             continue;
         }

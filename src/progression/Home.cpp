@@ -99,9 +99,7 @@ void Home::SetAvatar() {
     auto* data = DataCenter::Instance();
     auto* user = UserData::Instance();
     if (!data || !user) return;
-    const int index = user->CurrentAvatarIndex();
-    if (index < 0 || index >= static_cast<int>(data->_listAvatar.size())) return;
-    _currentProfileAvatar->SetSprite(data->_listAvatar[static_cast<size_t>(index)]);
+    if (const eng::Sprite* avatar = data->GetAvatar(user->CurrentAvatarIndex())) _currentProfileAvatar->SetSprite(avatar);
 }
 
 void Home::ShowDailyRewardBtn(bool isShow) { _dailyRewardBtn->SetActive(isShow); }

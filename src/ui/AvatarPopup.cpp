@@ -24,10 +24,7 @@ void AvatarPopup::SetAvatar() {
     auto* dc = DataCenter::Instance();
     auto* user = UserData::Instance();
     if (!dc || !user) return;
-    const int index = user->CurrentAvatarIndex();
-    if (index >= 0 && index < static_cast<int>(dc->_listAvatar.size())) {
-        _currentProfileAvatar->SetSprite(dc->_listAvatar[index]);
-    }
+    if (const eng::Sprite* avatar = dc->GetAvatar(user->CurrentAvatarIndex())) _currentProfileAvatar->SetSprite(avatar);
 }
 
 void AvatarPopup::ShowAvatarPopup() {
