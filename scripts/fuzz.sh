@@ -12,7 +12,8 @@ cd "$(dirname "$0")/.."
 secs="${1:-10}"
 build="${2:-build-fuzz}"
 shift $(( $# > 2 ? 2 : $# ))
-CC=clang CXX=clang++ cmake -S . -B "$build" -DFW_FUZZ=ON -DFW_TESTS=OFF -DFW_BENCH=OFF -DFW_SANITIZE=ON >/dev/null
+# A tree configured already (the test script's sanitizer tree) keeps its other settings.
+CC=clang CXX=clang++ cmake -S . -B "$build" -DFW_FUZZ=ON -DFW_BENCH=OFF -DFW_SANITIZE=ON >/dev/null
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
     for src in tests/fuzz/fuzz_*.cpp; do targets+=("$(basename "$src" .cpp)"); done

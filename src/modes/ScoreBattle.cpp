@@ -18,7 +18,7 @@
 namespace fw {
 
 namespace {
-constexpr const char* kFile = "Popups/ScoreBattle";
+constexpr const char* kScoreFile = "Popups/ScoreBattle";
 constexpr float kBarHeight = 35.f;
 }  // namespace
 
@@ -27,17 +27,17 @@ ScoreBattle::~ScoreBattle() = default;
 
 void ScoreBattle::Awake() {
     Popup::Awake();
-    _comments = Require<eng::Node>("comments", kFile);
-    _framePool = Require<eng::Node>("framePool", kFile);
-    _doll = Require<DollController>("doll", kFile);
-    _dollBot = Require<DollController>("dollBot", kFile);
-    _textScore[0] = Require<TextValue>("textScore0", kFile);
-    _textScore[1] = Require<TextValue>("textScore1", kFile);
-    _progressBar = Require<eng::Image>("progressBar", kFile);
-    _emoji[0] = Require<eng::Node>("emoji0", kFile);
-    _emoji[1] = Require<eng::Node>("emoji1", kFile);
-    _right = Require<eng::Node>("right", kFile);
-    _playerShadow = Require<eng::Node>("playerShadow", kFile);
+    _comments = Require<eng::Node>("comments", kScoreFile);
+    _framePool = Require<eng::Node>("framePool", kScoreFile);
+    _doll = Require<DollController>("doll", kScoreFile);
+    _dollBot = Require<DollController>("dollBot", kScoreFile);
+    _textScore[0] = Require<TextValue>("textScore0", kScoreFile);
+    _textScore[1] = Require<TextValue>("textScore1", kScoreFile);
+    _progressBar = Require<eng::Image>("progressBar", kScoreFile);
+    _emoji[0] = Require<eng::Node>("emoji0", kScoreFile);
+    _emoji[1] = Require<eng::Node>("emoji1", kScoreFile);
+    _right = Require<eng::Node>("right", kScoreFile);
+    _playerShadow = Require<eng::Node>("playerShadow", kScoreFile);
     _framePool->SetActive(false);
     _defaultPlayerShadowPos = _playerShadow->LocalPosition();
     _defaultRightPos = _right->LocalPosition();

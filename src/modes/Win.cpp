@@ -18,7 +18,7 @@
 namespace fw {
 
 namespace {
-constexpr const char* kFile = "Popups/Win";
+constexpr const char* kWinFile = "Popups/Win";
 }  // namespace
 
 Win::Win(std::string name) : Popup(std::move(name)) {
@@ -28,14 +28,14 @@ Win::Win(std::string name) : Popup(std::move(name)) {
 
 void Win::Awake() {
     Popup::Awake();
-    _heartWinText = Require<eng::Text>("heartWinText", kFile);
-    _gemWinText = Require<eng::Text>("gemWinText", kFile);
-    _gemBtnText = Require<eng::Text>("gemBtnText", kFile);
-    _noThanksBtn = Require<eng::Node>("noThanksBtn", kFile);
-    _indicator = Require<eng::Node>("indicator", kFile);
-    _heartIcon = Require<eng::Node>("heartIcon", kFile);
-    _gemIcon = Require<eng::Node>("gemIcon", kFile);
-    _doll = Require<DollController>("doll", kFile);
+    _heartWinText = Require<eng::Text>("heartWinText", kWinFile);
+    _gemWinText = Require<eng::Text>("gemWinText", kWinFile);
+    _gemBtnText = Require<eng::Text>("gemBtnText", kWinFile);
+    _noThanksBtn = Require<eng::Node>("noThanksBtn", kWinFile);
+    _indicator = Require<eng::Node>("indicator", kWinFile);
+    _heartIcon = Require<eng::Node>("heartIcon", kWinFile);
+    _gemIcon = Require<eng::Node>("gemIcon", kWinFile);
+    _doll = Require<DollController>("doll", kWinFile);
 }
 
 int Win::Multiplier(float x) {

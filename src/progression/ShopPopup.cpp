@@ -25,7 +25,7 @@
 namespace fw {
 
 namespace {
-void PlayButton() {
+void PlayShopButton() {
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
 }
 void HomeCheckTimeReward() {
@@ -141,7 +141,7 @@ void ShopPopup::OnClickTimeReward() {
         shop->CheckRewardTime();
         HomeCheckTimeReward();
     }));
-    PlayButton();
+    PlayShopButton();
 }
 
 void ShopPopup::OnClickGemReward() {
@@ -169,7 +169,7 @@ void ShopPopup::OnClickGemReward() {
     };
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
     else failure();
-    PlayButton();
+    PlayShopButton();
 }
 
 void ShopPopup::OnClickDailyReward() {
@@ -194,7 +194,7 @@ void ShopPopup::OnClickDailyReward() {
     };
     if (auto* ads = AdsManager::Instance()) ads->ShowRewardAds(success, failure);
     else failure();
-    PlayButton();
+    PlayShopButton();
 }
 
 void ShopPopup::DailyRewardClaimed(std::pair<int, int> item) {
@@ -240,7 +240,7 @@ eng::Routine ShopPopup::GemFly(eng::Vec3 start, float time, std::function<void()
 
 void ShopPopup::OnClickClose() {
     OnClickHide(nullptr);
-    PlayButton();
+    PlayShopButton();
 }
 
 }  // namespace fw

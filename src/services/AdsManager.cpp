@@ -12,7 +12,7 @@ namespace fw {
 namespace {
 constexpr const char* kAttributionHost = "appsflyersdk.com";   // the service's standard host
 
-AdsManager* Alive(uint64_t id) { return dynamic_cast<AdsManager*>(eng::FindNodeById(id)); }
+AdsManager* AliveAds(uint64_t id) { return dynamic_cast<AdsManager*>(eng::FindNodeById(id)); }
 }  // namespace
 
 AdsManager::AdsManager(std::string name) : Singleton(std::move(name)) {}
@@ -25,7 +25,7 @@ void AdsManager::Awake() {
     _attribution->SetHost("", kAttributionHost);
     uint64_t id = Id();
     _focusListener = engine.AddFocusListener([id](bool focused) {
-        if (AdsManager* self = Alive(id)) self->OnApplicationFocus(focused);
+        if (AdsManager* self = AliveAds(id)) self->OnApplicationFocus(focused);
     });
 }
 
@@ -46,7 +46,7 @@ void AdsManager::ShowInterAds(std::function<void()> callback, bool isResume, boo
     if (isResume) {
         eng::Log::Debug("Show ads resume");
         auto done = [id] {
-            if (AdsManager* self = Alive(id)) self->_timeInter = 0;
+            if (AdsManager* self = AliveAds(id)) self->_timeInter = 0;
         };
         if (adapter)
             adapter->ShowInterstitial(done, false);
@@ -65,7 +65,7 @@ void AdsManager::ShowInterAds(std::function<void()> callback, bool isResume, boo
     }
     PushEvent("af_inters_ad_eligible");
     auto done = [id, callback = std::move(callback)] {
-        if (AdsManager* self = Alive(id)) self->_timeInter = 0;
+        if (AdsManager* self = AliveAds(id)) self->_timeInter = 0;
         if (callback) callback();
     };
     if (adapter)

@@ -15,7 +15,7 @@ namespace {
 
 // Completions arrive later (next frame, or from a worker): they find the manager by id, so a
 // manager destroyed meanwhile is never touched.
-FirebaseManager* Alive(uint64_t id) { return dynamic_cast<FirebaseManager*>(eng::FindNodeById(id)); }
+FirebaseManager* AliveFirebase(uint64_t id) { return dynamic_cast<FirebaseManager*>(eng::FindNodeById(id)); }
 
 eng::Routine Milestone(FirebaseManager* self, int minutes) {
     co_await eng::Wait(static_cast<float>(minutes * 60));
@@ -50,7 +50,7 @@ void FirebaseManager::Start() {
     _sdk->CheckAndFixDependenciesAsync([engine, id](sdk::DependencyStatus status) {
         // On the SDK's worker thread: hand over before touching anything.
         engine->Post([id, status] {
-            FirebaseManager* self = Alive(id);
+            FirebaseManager* self = AliveFirebase(id);
             if (!self) return;
             if (status == sdk::DependencyStatus::Available) {
                 self->app = self->_sdk->DefaultInstance();
@@ -110,7 +110,7 @@ void FirebaseManager::FetchRemoteData() {
     eng::Log::Debug("Fetching data...");
     uint64_t id = Id();
     _sdk->FetchAsync(0, [id] {
-        if (FirebaseManager* self = Alive(id)) self->OnFetchComplete();
+        if (FirebaseManager* self = AliveFirebase(id)) self->OnFetchComplete();
     });
 }
 
@@ -141,10 +141,10 @@ void FirebaseManager::GetRemoteConfig() {
     eng::Log::Debug("==========> Get Remote Config");
     uint64_t id = Id();
     _sdk->FetchAsync(0, [id] {
-        FirebaseManager* self = Alive(id);
+        FirebaseManager* self = AliveFirebase(id);
         if (!self) return;
         self->_sdk->ActivateAsync([id](bool) {
-            if (FirebaseManager* me = Alive(id)) me->StoreRemoteConfig();
+            if (FirebaseManager* me = AliveFirebase(id)) me->StoreRemoteConfig();
         });
     });
 }

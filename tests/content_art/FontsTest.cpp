@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kContent = FW_CONTENT_DIR;
+const fs::path kFontsContent = FW_CONTENT_DIR;
 
 void Decode(const std::string& s, std::set<char32_t>& out) {
     for (size_t i = 0; i < s.size();) {
@@ -57,15 +57,15 @@ TEST(Fonts, EveryLocalizedCharacterHasAGlyph) {
     {
         const char* files[] = {"NotoSans-Regular.ttf", "NotoSans-Bold.ttf", "NotoSansDevanagari-Regular.ttf",
                                "NotoSansDevanagari-Bold.ttf", "NotoSansCJK.otf"};
-        for (const char* f : files) ASSERT_TRUE(fs::exists(kContent / "Fonts" / f)) << f;
-        Font latin(kContent / "Fonts" / "NotoSans-Regular.ttf");
-        Font deva(kContent / "Fonts" / "NotoSansDevanagari-Regular.ttf");
-        Font cjk(kContent / "Fonts" / "NotoSansCJK.otf");
+        for (const char* f : files) ASSERT_TRUE(fs::exists(kFontsContent / "Fonts" / f)) << f;
+        Font latin(kFontsContent / "Fonts" / "NotoSans-Regular.ttf");
+        Font deva(kFontsContent / "Fonts" / "NotoSansDevanagari-Regular.ttf");
+        Font cjk(kFontsContent / "Fonts" / "NotoSansCJK.otf");
         ASSERT_TRUE(latin.f && deva.f && cjk.f) << TTF_GetError();
 
         std::set<char32_t> chars;
         size_t files_read = 0;
-        for (const auto& e : fs::directory_iterator(kContent / "Localization")) {
+        for (const auto& e : fs::directory_iterator(kFontsContent / "Localization")) {
             if (e.path().extension() != ".json") continue;
             std::ifstream in(e.path());
             Collect(nlohmann::json::parse(in), chars);
@@ -83,7 +83,7 @@ TEST(Fonts, EveryLocalizedCharacterHasAGlyph) {
         }
         // The CJK face is cut down, yet keeps ASCII for mixed lines such as "x2" or names.
         for (char32_t c = 0x21; c < 0x7f; ++c) EXPECT_TRUE(cjk.Has(c)) << char(c);
-        EXPECT_LT(fs::file_size(kContent / "Fonts" / "NotoSansCJK.otf"), 3u * 1024 * 1024);
+        EXPECT_LT(fs::file_size(kFontsContent / "Fonts" / "NotoSansCJK.otf"), 3u * 1024 * 1024);
     }
     TTF_Quit();
 }

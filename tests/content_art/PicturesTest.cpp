@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kContent = FW_CONTENT_DIR;
+const fs::path kPicturesContent = FW_CONTENT_DIR;
 
 struct Pixels {
     int w = 0, h = 0;
@@ -27,7 +27,7 @@ struct Pixels {
 };
 
 Pixels Load(const std::string& resource) {
-    fs::path file = kContent / (resource + ".png");
+    fs::path file = kPicturesContent / (resource + ".png");
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> raw(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!raw) throw std::runtime_error("cannot load " + file.string());
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
@@ -93,19 +93,19 @@ TEST(Pictures, EveryFixedNameIsThereAtItsSize) {
     for (int i = 0; i < 6; ++i) {
         char t[8];
         std::snprintf(t, sizeof t, "%02d", i);
-        EXPECT_TRUE(fs::exists(kContent / "Themes" / ("theme" + std::string(t) + ".png"))) << t;
-        EXPECT_TRUE(fs::exists(kContent / "Backgrounds" / ("bg_theme" + std::string(t) + ".png"))) << t;
-        EXPECT_TRUE(fs::exists(kContent / "Recommend" / ("bg" + std::string(t) + ".png"))) << t;
-        size_t looks = CountPng(kContent / "Recommend" / ("theme" + std::string(t)));
+        EXPECT_TRUE(fs::exists(kPicturesContent / "Themes" / ("theme" + std::string(t) + ".png"))) << t;
+        EXPECT_TRUE(fs::exists(kPicturesContent / "Backgrounds" / ("bg_theme" + std::string(t) + ".png"))) << t;
+        EXPECT_TRUE(fs::exists(kPicturesContent / "Recommend" / ("bg" + std::string(t) + ".png"))) << t;
+        size_t looks = CountPng(kPicturesContent / "Recommend" / ("theme" + std::string(t)));
         EXPECT_GE(looks, 3u) << t;
         EXPECT_LE(looks, 5u) << t;
     }
     for (const char* bg : {"home", "loading", "dressup"})
-        EXPECT_TRUE(fs::exists(kContent / "Backgrounds" / (std::string(bg) + ".png"))) << bg;
-    EXPECT_EQ(CountPng(kContent / "Themes"), 6u);
-    EXPECT_EQ(CountPng(kContent / "Recommend"), 6u);   // the per-theme folders hold the looks
-    EXPECT_GE(CountPng(kContent / "Avatars"), 8u);
-    EXPECT_GE(CountPng(kContent / "Emoji"), 6u);
+        EXPECT_TRUE(fs::exists(kPicturesContent / "Backgrounds" / (std::string(bg) + ".png"))) << bg;
+    EXPECT_EQ(CountPng(kPicturesContent / "Themes"), 6u);
+    EXPECT_EQ(CountPng(kPicturesContent / "Recommend"), 6u);   // the per-theme folders hold the looks
+    EXPECT_GE(CountPng(kPicturesContent / "Avatars"), 8u);
+    EXPECT_GE(CountPng(kPicturesContent / "Emoji"), 6u);
 }
 
 // A sliced piece stretches its middle band; any change across that band shows as a seam or a
@@ -168,8 +168,8 @@ TEST(Pictures, GeneratorWritesTheSameBytesEveryRun) {
         for (const auto& e : fs::recursive_directory_iterator(out / dir)) {
             if (!e.is_regular_file()) continue;
             fs::path rel = fs::relative(e.path(), out);
-            ASSERT_TRUE(fs::exists(kContent / rel)) << rel;
-            EXPECT_TRUE(ReadAll(e.path()) == ReadAll(kContent / rel)) << rel << " differs between runs";
+            ASSERT_TRUE(fs::exists(kPicturesContent / rel)) << rel;
+            EXPECT_TRUE(ReadAll(e.path()) == ReadAll(kPicturesContent / rel)) << rel << " differs between runs";
             ++compared;
         }
     }
@@ -180,7 +180,7 @@ TEST(Pictures, GeneratorWritesTheSameBytesEveryRun) {
 // The whole game should stay small; everything under the content folder counts, fonts included.
 TEST(Pictures, ContentFolderStaysUnderTwelveMegabytes) {
     uintmax_t total = 0;
-    for (const auto& e : fs::recursive_directory_iterator(kContent))
+    for (const auto& e : fs::recursive_directory_iterator(kPicturesContent))
         if (e.is_regular_file()) total += e.file_size();
     EXPECT_LT(total, 12000000u) << "content is " << total << " bytes";
 }

@@ -60,7 +60,7 @@ int Peak(const Wav& w) {
     return p;
 }
 
-const fs::path kContent = FW_CONTENT_DIR;
+const fs::path kSoundsContent = FW_CONTENT_DIR;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ TEST(Sounds, EffectsAreShortAudibleAndUnclipped) {
     // SOUND_INDEX order.
     for (const char* n : {"button", "blink", "camera_shoot", "pose", "matching", "win", "coin_fly",
                           "item_reward", "body_click"}) {
-        Wav w = ReadWav(kContent / "Sounds" / (std::string(n) + ".wav"));
+        Wav w = ReadWav(kSoundsContent / "Sounds" / (std::string(n) + ".wav"));
         EXPECT_EQ(w.channels, 1) << n;
         EXPECT_EQ(w.rate, 22050) << n;
         EXPECT_EQ(w.bits, 16) << n;
@@ -105,8 +105,8 @@ TEST(Sounds, MusicLoopsAreSeamless) {
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
     for (const char* n : {"home", "battle"}) {
-        fs::path wav = kContent / "Music" / (std::string(n) + ".wav");
-        fs::path ogg = kContent / "Music" / (std::string(n) + ".ogg");
+        fs::path wav = kSoundsContent / "Music" / (std::string(n) + ".wav");
+        fs::path ogg = kSoundsContent / "Music" / (std::string(n) + ".ogg");
         // One file per loop: the loader takes WAV first, so a leftover WAV would hide the Ogg.
         ASSERT_NE(fs::exists(wav), fs::exists(ogg)) << n;
         Wav w = DecodeMusic(fs::exists(ogg) ? ogg : wav);

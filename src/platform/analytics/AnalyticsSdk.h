@@ -94,7 +94,6 @@ private:
     int64_t sessionTimeoutMs_ = 30 * 60 * 1000;
     std::map<std::string, nlohmann::json> defaults_, fetched_, active_;
     bool haveFetched_ = false;
-    int64_t lastFetchAttempt_ = 0;
     ConfigInfo info_;
 };
 

@@ -11,7 +11,7 @@
 namespace eng {
 
 namespace {
-constexpr double kTolerance = 1e-6;
+constexpr double kWaitTolerance = 1e-6;
 }
 
 void Routine::promise_type::unhandled_exception() { throw; }
@@ -197,8 +197,8 @@ void RoutineScheduler::ResumeDue(double gameTime, double realTime) {
         const auto& p = e.h.promise();
         switch (p.wait) {
             case WaitKind::None: return true;
-            case WaitKind::GameSeconds: return gameTime - p.startedAt + kTolerance >= p.seconds;
-            case WaitKind::RealSeconds: return realTime - p.startedAt + kTolerance >= p.seconds;
+            case WaitKind::GameSeconds: return gameTime - p.startedAt + kWaitTolerance >= p.seconds;
+            case WaitKind::RealSeconds: return realTime - p.startedAt + kWaitTolerance >= p.seconds;
             case WaitKind::NextFrame: return frame > e.frame;
             case WaitKind::EndOfFrame: return false;
         }

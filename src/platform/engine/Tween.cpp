@@ -12,7 +12,7 @@
 namespace eng {
 
 namespace {
-constexpr double kTolerance = 1e-6;
+constexpr double kTweenTolerance = 1e-6;
 TweenRunner* g_override = nullptr;
 }  // namespace
 
@@ -210,7 +210,7 @@ bool Evaluate(TweenData& t, double local) {
         t.targetGone = true;
         return false;
     }
-    if (local + kTolerance < t.delay) return false;
+    if (local + kTweenTolerance < t.delay) return false;
     if (!t.started) {
         t.started = true;
         if (!t.fromFixed) Read(*n, t, t.from);
@@ -219,12 +219,12 @@ bool Evaluate(TweenData& t, double local) {
     int loops = EffectiveLoops(t);
     double d = t.duration;
     float v[3];
-    if (d <= 0 || (loops > 0 && active + kTolerance >= d * loops)) {
+    if (d <= 0 || (loops > 0 && active + kTweenTolerance >= d * loops)) {
         FinalValue(t, loops > 0 ? loops : 1, v);
         Write(*n, t, v);
         return true;
     }
-    double k = std::floor((active + kTolerance) / d);
+    double k = std::floor((active + kTweenTolerance) / d);
     float p = static_cast<float>(std::clamp(active / d - k, 0.0, 1.0));
     long leg = static_cast<long>(k);
     bool back = t.loopType == LoopType::Yoyo && leg % 2 == 1;
@@ -292,7 +292,7 @@ void UpdateSequence(TweenRunner::Impl& im, SeqData& s, double now) {
         for (size_t i = 0; i < s.items.size() && !s.finished; ++i) {
             SeqItem& item = s.items[i];
             if (!item.tween) {
-                if (!item.fired && local + kTolerance >= item.at) {
+                if (!item.fired && local + kTweenTolerance >= item.at) {
                     item.fired = true;
                     if (item.callback) {
                         auto cb = item.callback;   // the callback may add items
@@ -304,7 +304,7 @@ void UpdateSequence(TweenRunner::Impl& im, SeqData& s, double now) {
             TweenData* t = im.FindTween(item.tween);
             if (!t || t->targetGone || t->doneInLoop) continue;
             double cl = local - item.at;
-            if (cl + kTolerance < 0) continue;
+            if (cl + kTweenTolerance < 0) continue;
             if (Evaluate(*t, cl)) {
                 t->doneInLoop = true;
                 if (t->onComplete) {
@@ -357,8 +357,8 @@ void UpdateSequence(TweenRunner::Impl& im, SeqData& s, double now) {
         }
         return;
     }
-    long k = static_cast<long>(std::floor((el + kTolerance) / D));
-    bool ending = loops > 0 && el + kTolerance >= D * loops;
+    long k = static_cast<long>(std::floor((el + kTweenTolerance) / D));
+    bool ending = loops > 0 && el + kTweenTolerance >= D * loops;
     long target = ending ? loops - 1 : k;
     while (s.loop < target && !s.finished) {
         // Finish the current loop, then start the next.
