@@ -103,6 +103,47 @@ TEST_F(RenderTest, TintFillRotationAndGroupAlphaShowInPixels) {
     EXPECT_GT(At(img, 540 + 90, 360 - 90).r, 240);   // its corner region is now empty
 }
 
+TEST_F(RenderTest, AFullScreenOpaquePictureHidesOnlyWhatLiesBeneathIt) {
+    auto* under = Add<Image>("under");
+    under->SetSize({200, 200});
+    under->SetColor({0, 0, 0, 1});
+    auto* cover = Add<Image>("cover");
+    cover->SetSprite(E().resources().LoadSprite("Test/red"));
+    cover->SetSize({1080, 1920});
+    auto* over = Add<Image>("over");
+    over->SetSprite(E().resources().LoadSprite("Test/blue"));
+    over->SetSize({200, 200});
+    over->SetAnchoredPosition({0, 400});
+
+    struct Case {
+        const char* what;
+        Vec2 coverSize;
+        float coverAlpha;
+        Rgb centre;    // where only `under` is drawn beneath the cover
+        Rgb corner;    // the canvas corner
+    };
+    const Case cases[] = {
+        {"opaque, whole canvas", {1080, 1920}, 1.f, {255, 0, 0}, {255, 0, 0}},
+        {"translucent", {1080, 1920}, 0.5f, {128, 0, 0}, {255, 128, 128}},
+        {"short of the edges", {1000, 1800}, 1.f, {255, 0, 0}, {255, 255, 255}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cover->SetSize(c.coverSize);
+        cover->SetColor({1, 1, 1, c.coverAlpha});
+        for (int pass = 0; pass < 2; ++pass) {   // the first draw decodes the picture
+            RgbImage img = E().Capture(1080, 1920, {});
+            Rgb mid = At(img, 540, 960), edge = At(img, 5, 5), top = At(img, 540, 560);
+            EXPECT_NEAR(mid.r, c.centre.r, 6);
+            EXPECT_NEAR(mid.g, c.centre.g, 6);
+            EXPECT_NEAR(edge.g, c.corner.g, 6);
+            EXPECT_NEAR(edge.r, c.corner.r, 6);
+            EXPECT_GT(top.b, 240);   // drawn after the cover: always shows
+            EXPECT_LT(top.r, 15);
+        }
+    }
+}
+
 // One line of each language of the game.
 const char* const kFiveLanguages[] = {
     "Dress up and shine",               // English

@@ -73,14 +73,6 @@ struct Quad {
     float u0, vb, u1, vt;   // texture coordinates at left/bottom and right/top
 };
 
-struct TextEntry {
-    SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;
-    int w = 0, h = 0, pad = 0;           // texture size in pixels (padded by the outline)
-    int layoutW = 0, layoutH = 0;
-    uint64_t used = 0;
-};
-
 template <class T> T* NearestOf(Node* n) {
     for (; n; n = n->Parent())
         if (auto* t = dynamic_cast<T*>(n)) return t;
@@ -90,6 +82,26 @@ template <class T> T* NearestOf(Node* n) {
 }  // namespace
 
 struct Display::Impl {
+    // One recorded draw. A frame is recorded first and replayed from the last command that covers
+    // the whole target with opaque pixels, so screens hidden under a full-screen popup cost nothing
+    // to fill (the window renderer is fill-bound without a GPU).
+    struct DrawCmd {
+        enum class Kind : uint8_t { Copy, Fill, Geometry, Clip } kind;
+        SDL_Texture* tex = nullptr;
+        SDL_Color col{};
+        SDL_Rect src{};           // Copy; Clip: the rect (w == 0: none)
+        SDL_FRect dst{};          // Copy, Fill
+        int v0 = 0, vn = 0, i0 = 0, in = 0;   // Geometry: ranges in the frame's vertex and index lists
+    };
+
+    struct TextEntry {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;
+        int w = 0, h = 0, pad = 0;           // texture size in pixels (padded by the outline)
+        int layoutW = 0, layoutH = 0;
+        uint64_t used = 0;
+    };
+
     bool headless = false;
     int pw = 0, ph = 0;
     SDL_Window* window = nullptr;
@@ -113,6 +125,11 @@ struct Display::Impl {
     const std::unordered_set<const Node*>* hidden = nullptr;
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
+    std::vector<DrawCmd> cmds;
+    int geomV = 0, geomI = 0;   // where the geometry being added starts
+    int targetW = 0, targetH = 0;
+    bool clipped = false;
+    size_t cover = SIZE_MAX;   // the last command that hides everything recorded before it
 
     Vec2 Canvas() const { return {kCanvasHeight * static_cast<float>(pw) / static_cast<float>(std::max(ph, 1)), kCanvasHeight}; }
 
@@ -139,8 +156,69 @@ struct Display::Impl {
         return t;
     }
 
+    bool Covers(const SDL_FRect& dst) const {
+        return !clipped && dst.x <= 0.f && dst.y <= 0.f && dst.x + dst.w >= static_cast<float>(targetW) &&
+               dst.y + dst.h >= static_cast<float>(targetH);
+    }
+
+    void Record(const DrawCmd& c, bool opaque) {
+        if (opaque && c.col.a == 255 && Covers(c.dst)) cover = cmds.size();
+        cmds.push_back(c);
+    }
+
+    void RecordClip(const SDL_Rect* r) {
+        DrawCmd c{DrawCmd::Kind::Clip};
+        if (r) c.src = *r;
+        clipped = r != nullptr;
+        cmds.push_back(c);
+    }
+
+    // Starts the geometry of one draw; EndGeometry records it with what was added since.
+    void BeginGeometry() { geomV = static_cast<int>(verts.size()); geomI = static_cast<int>(idx.size()); }
+    void EndGeometry(SDL_Texture* tex) {
+        int vn = static_cast<int>(verts.size()) - geomV, in = static_cast<int>(idx.size()) - geomI;
+        if (in <= 0) return;
+        DrawCmd c{DrawCmd::Kind::Geometry};
+        c.tex = tex;
+        c.v0 = geomV; c.vn = vn; c.i0 = geomI; c.in = in;
+        cmds.push_back(c);
+    }
+
+    // Draws the recorded frame: from the last covering command, or over a white clear.
+    void Replay() {
+        size_t from = 0;
+        if (cover < cmds.size()) {
+            from = cover;
+        } else {
+            SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
+            SDL_RenderClear(renderer);
+        }
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        for (size_t i = from; i < cmds.size(); ++i) {
+            const DrawCmd& c = cmds[i];
+            switch (c.kind) {
+                case DrawCmd::Kind::Copy:
+                    SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
+                    SDL_SetTextureAlphaMod(c.tex, c.col.a);
+                    SDL_RenderCopyF(renderer, c.tex, &c.src, &c.dst);
+                    break;
+                case DrawCmd::Kind::Fill:
+                    SDL_SetRenderDrawColor(renderer, c.col.r, c.col.g, c.col.b, c.col.a);
+                    SDL_RenderFillRectF(renderer, &c.dst);
+                    break;
+                case DrawCmd::Kind::Geometry:
+                    SDL_RenderGeometry(renderer, c.tex, verts.data() + c.v0, c.vn, idx.data() + c.i0, c.in);
+                    break;
+                case DrawCmd::Kind::Clip:
+                    SDL_RenderSetClipRect(renderer, c.src.w > 0 || c.src.h > 0 ? &c.src : nullptr);
+                    break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
+
     void Emit(const Xf& xf, const Quad& q, SDL_Color col) {
-        int base = static_cast<int>(verts.size());
+        int base = static_cast<int>(verts.size()) - geomV;
         auto v = [&](float x, float y, float u, float vv) {
             Vec2 p = xf.Apply({x, y});
             verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{u, vv}});
@@ -153,39 +231,34 @@ struct Display::Impl {
     }
 
     // One quad: a plain (scaled) copy when the transform keeps axes and orientation, which the
-    // software renderer does far faster than triangles; otherwise two triangles.
-    void DrawQuad(SDL_Texture* tex, const Xf& xf, const Quad& q, SDL_Color col) {
+    // software renderer does far faster than triangles; otherwise two triangles. `opaque` says
+    // the texture has no transparent pixel.
+    void DrawQuad(SDL_Texture* tex, const Xf& xf, const Quad& q, SDL_Color col, bool opaque = false) {
         if (xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f) {
             Vec2 tl = xf.Apply({q.x0, q.y1}), br = xf.Apply({q.x1, q.y0});
             SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
             if (dst.w <= 0.f || dst.h <= 0.f) return;
+            DrawCmd c{tex ? DrawCmd::Kind::Copy : DrawCmd::Kind::Fill};
+            c.tex = tex;
+            c.col = col;
+            c.dst = dst;
             if (!tex) {
-                SDL_SetRenderDrawColor(renderer, col.r, col.g, col.b, col.a);
-                SDL_RenderFillRectF(renderer, &dst);
+                Record(c, true);
                 return;
             }
             int tw = 0, th = 0;
             SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            SDL_Rect src{static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
-            src.w = static_cast<int>(std::lround(q.u1 * tw)) - src.x;
-            src.h = static_cast<int>(std::lround(q.vb * th)) - src.y;
-            if (src.w > 0 && src.h > 0) {
-                SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-                SDL_SetTextureAlphaMod(tex, col.a);
-                SDL_RenderCopyF(renderer, tex, &src, &dst);
+            c.src = {static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
+            c.src.w = static_cast<int>(std::lround(q.u1 * tw)) - c.src.x;
+            c.src.h = static_cast<int>(std::lround(q.vb * th)) - c.src.y;
+            if (c.src.w > 0 && c.src.h > 0) {
+                Record(c, opaque);
                 return;
             }
         }
+        BeginGeometry();
         Emit(xf, q, col);
-        Flush(tex);
-    }
-
-    void Flush(SDL_Texture* tex) {
-        if (!idx.empty())
-            SDL_RenderGeometry(renderer, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                               static_cast<int>(idx.size()));
-        verts.clear();
-        idx.clear();
+        EndGeometry(tex);
     }
 
     void DrawImage(const Image& img, const Xf& xf, Vec2 size, float alpha) {
@@ -242,7 +315,7 @@ struct Display::Impl {
                     q.y1 = lim;
                 }
             }
-            DrawQuad(tex, xf, q, sc);
+            DrawQuad(tex, xf, q, sc, sp && sp->opaque && slice <= 0);
         }
     }
 
@@ -316,10 +389,17 @@ struct Display::Impl {
                   const SDL_Rect* clip);
     void DrawCaret(const InputField& field, const Xf& fieldXf, Vec2 fieldSize, float alpha);
 
-    void DrawTree(Node& root, const Xf& pixel) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
-        SDL_RenderSetClipRect(renderer, nullptr);
+    // Records the tree into a target of w x h pixels and replays it.
+    void DrawTree(Node& root, int w, int h) {
+        cmds.clear();
+        verts.clear();
+        idx.clear();
+        cover = SIZE_MAX;
+        clipped = false;
+        targetW = w;
+        targetH = h;
+        DrawNode(root, PixelXf(w, h), {}, {}, false, 1.f, nullptr);
+        Replay();
         ++frame;
         if (texts.size() > kTextCacheSoftCap) {
             for (auto it = texts.begin(); it != texts.end();) {
@@ -371,15 +451,14 @@ public:
         if (sprite && !tex) return;
         Xf bone{ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
         Xf xf = xf_ * bone;
-        impl_.verts.clear();
-        impl_.idx.clear();
+        impl_.BeginGeometry();
         for (int i = 0; i < n; ++i) {
             Vec2 p = xf.Apply(v[i].pos);
             impl_.verts.push_back(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v[i].color, alpha_), SDL_FPoint{v[i].uv.x, v[i].uv.y}});
         }
         for (int i = 0; i < ni; ++i)
             if (idx[i] >= 0 && idx[i] < n) impl_.idx.push_back(idx[i]);
-        impl_.Flush(tex);
+        impl_.EndGeometry(tex);
     }
 private:
     Display::Impl& impl_;
@@ -432,10 +511,10 @@ void Display::Impl::DrawNode(const Node& n, const Xf& parentXf, Vec2 parentSize,
         }
         if (own.w <= 0 || own.h <= 0) return;
         childClip = &own;
-        SDL_RenderSetClipRect(renderer, &own);
+        RecordClip(&own);
     }
     for (const auto& c : n.Children()) DrawNode(*c, xf, size, n.Pivot(), true, alpha, childClip);
-    if (childClip != clip) SDL_RenderSetClipRect(renderer, clip);
+    if (childClip != clip) RecordClip(clip);
     if (const auto* field = dynamic_cast<const InputField*>(&n); field && field->Focused() && !hidden) DrawCaret(*field, xf, size, alpha);
 }
 
@@ -589,10 +668,8 @@ void Display::Draw(Node& root) {
     Impl& d = *impl_;
     if (!d.renderer) return;
     SDL_SetRenderTarget(d.renderer, nullptr);
-    SDL_SetRenderDrawColor(d.renderer, 255, 255, 255, 255);
-    SDL_RenderClear(d.renderer);
     d.hidden = nullptr;
-    d.DrawTree(root, d.PixelXf(d.pw, d.ph));
+    d.DrawTree(root, d.pw, d.ph);
 }
 
 void Display::Present() {
@@ -621,11 +698,9 @@ RgbImage Display::RenderToImage(Node& root, int w, int h, const std::vector<Node
         if (target) SDL_DestroyTexture(target);
         return img;
     }
-    SDL_SetRenderDrawColor(d.renderer, 255, 255, 255, 255);
-    SDL_RenderClear(d.renderer);
     std::unordered_set<const Node*> skip(hidden.begin(), hidden.end());
     d.hidden = &skip;
-    d.DrawTree(root, d.PixelXf(w, h));
+    d.DrawTree(root, w, h);
     d.hidden = nullptr;
     img.width = w;
     img.height = h;

@@ -18,6 +18,9 @@ struct Sprite {
     // and leave `file` empty. Throws ContentError when the file cannot be decoded.
     SDL_Surface* Surface() const;
     mutable SDL_Surface* surface = nullptr;
+    // Every pixel fully opaque (known once decoded), so a full-screen draw of it hides what lies
+    // beneath.
+    mutable bool opaque = false;
     std::string file;                         // the PNG to decode, "" when made in code
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
