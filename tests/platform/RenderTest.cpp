@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include <cmath>
 
 #include "PlatformFixture.h"
@@ -142,6 +144,33 @@ TEST_F(RenderTest, AFullScreenOpaquePictureHidesOnlyWhatLiesBeneathIt) {
             EXPECT_LT(top.r, 15);
         }
     }
+}
+
+TEST_F(RenderTest, APictureDrawnSmallKeepsFewerPixelsAveragedWithoutDarkFringes) {
+    // Columns alternate opaque red and transparent black.
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            auto* p = static_cast<uint8_t*>(stripes->pixels) + y * stripes->pitch + x * 4;
+            p[0] = x % 2 ? 0 : 255; p[1] = 0; p[2] = 0; p[3] = x % 2 ? 0 : 255;
+        }
+    IMG_SavePNG(stripes, (content_ + "/Test/stripes.png").c_str());
+    SDL_FreeSurface(stripes);
+    const Sprite* sp = E().resources().LoadSprite("Test/stripes");
+    auto* img = Add<Image>("img");
+    img->SetSprite(sp);
+
+    img->SetSize({16, 16});   // a quarter of its pixels per side
+    Rgb mid = At(E().Capture(1080, 1920, {}), 540, 960);
+    EXPECT_EQ(sp->textureDetail, 0.25f);
+    EXPECT_GT(mid.r, 245);          // half-covered red over white, not a darkened red
+    EXPECT_NEAR(mid.g, 128, 12);
+
+    img->SetSize({64, 64});   // drawn at its size: made again with every pixel
+    RgbImage big = E().Capture(1080, 1920, {});
+    EXPECT_EQ(sp->textureDetail, 1.f);
+    EXPECT_GT(At(big, 540 - 32 + 10, 960).r, 245);
+    EXPECT_GT(At(big, 540 - 32 + 10, 960).g + At(big, 540 - 32 + 11, 960).g, 200);   // one of two columns is white
 }
 
 // One line of each language of the game.

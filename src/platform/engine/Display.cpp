@@ -73,6 +73,62 @@ struct Quad {
     float u0, vb, u1, vt;   // texture coordinates at left/bottom and right/top
 };
 
+// `src` (RGBA32) averaged down to w x h, weighting by alpha so transparent pixels lend no colour.
+SDL_Surface* AreaAverage(const SDL_Surface* src, int w, int h) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    const int sw = src->w, sh = src->h;
+    // The source span of each target column or row, with the cover of its first and last pixel.
+    struct Span { int first, last; float headCover, tailCover; };
+    auto spans = [](int from, int to) {
+        std::vector<Span> out(static_cast<size_t>(to));
+        double step = static_cast<double>(from) / to;
+        for (int i = 0; i < to; ++i) {
+            double a = i * step, b = (i + 1) * step;
+            Span s{static_cast<int>(a), std::min(from - 1, static_cast<int>(std::ceil(b)) - 1), 0, 0};
+            s.headCover = static_cast<float>(std::min(b, s.first + 1.0) - a);
+            s.tailCover = s.last > s.first ? static_cast<float>(b - s.last) : s.headCover;
+            out[static_cast<size_t>(i)] = s;
+        }
+        return out;
+    };
+    std::vector<Span> cols = spans(sw, w), rows = spans(sh, h);
+    // Columns first, in premultiplied floats; then rows.
+    std::vector<float> mid(static_cast<size_t>(w) * sh * 4);
+    for (int y = 0; y < sh; ++y) {
+        const auto* row = static_cast<const Uint8*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
+        for (int x = 0; x < w; ++x) {
+            const Span& c = cols[static_cast<size_t>(x)];
+            float acc[4] = {0, 0, 0, 0};
+            for (int sx = c.first; sx <= c.last; ++sx) {
+                float wgt = sx == c.first ? c.headCover : sx == c.last ? c.tailCover : 1.f;
+                const Uint8* p = row + sx * 4;
+                float a = p[3] * wgt;
+                acc[0] += p[0] * a; acc[1] += p[1] * a; acc[2] += p[2] * a; acc[3] += a;
+            }
+            std::copy(acc, acc + 4, mid.begin() + (static_cast<size_t>(y) * w + x) * 4);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const Span& r = rows[static_cast<size_t>(y)];
+        auto* dst = static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+        float area = static_cast<float>(sw) / w * static_cast<float>(sh) / h;
+        for (int x = 0; x < w; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int sy = r.first; sy <= r.last; ++sy) {
+                float wgt = sy == r.first ? r.headCover : sy == r.last ? r.tailCover : 1.f;
+                const float* m = mid.data() + (static_cast<size_t>(sy) * w + x) * 4;
+                for (int k = 0; k < 4; ++k) acc[k] += m[k] * wgt;
+            }
+            Uint8* p = dst + x * 4;
+            for (int k = 0; k < 3; ++k)
+                p[k] = acc[3] > 0 ? static_cast<Uint8>(std::clamp(acc[k] / acc[3] + 0.5f, 0.f, 255.f)) : 0;
+            p[3] = static_cast<Uint8>(std::clamp(acc[3] / area + 0.5f, 0.f, 255.f));
+        }
+    }
+    return out;
+}
+
 template <class T> T* NearestOf(Node* n) {
     for (; n; n = n->Parent())
         if (auto* t = dynamic_cast<T*>(n)) return t;
@@ -128,17 +184,37 @@ struct Display::Impl {
     std::vector<DrawCmd> cmds;
     int geomV = 0, geomI = 0;   // where the geometry being added starts
     int targetW = 0, targetH = 0;
+    float targetK = 1.f;                 // target pixels per canvas unit
+    std::vector<SDL_Texture*> retired;   // replaced during the frame; destroyed after it
     bool clipped = false;
     size_t cover = SIZE_MAX;   // the last command that hides everything recorded before it
 
     Vec2 Canvas() const { return {kCanvasHeight * static_cast<float>(pw) / static_cast<float>(std::max(ph, 1)), kCanvasHeight}; }
 
-    SDL_Texture* Tex(const Sprite* s) {
+    // The texture of a picture drawn at `want` target pixels per picture pixel (from its rect, so
+    // animations do not count). A picture from a file that is drawn smaller than it is keeps a
+    // quarter, a half or three quarters of its pixels, averaged down once: the window at half the
+    // canvas size holds and fills a quarter of the pixels. Drawn larger later, it is made again.
+    SDL_Texture* Tex(const Sprite* s, float want = 1.f) {
         if (!s) return nullptr;
-        if (s->texture && s->textureOwner == renderer) return s->texture;
+        float detail = 1.f;
+        if (!s->file.empty())
+            for (float f : {0.25f, 0.5f, 0.75f})
+                if (want <= f) { detail = f; break; }
+        if (s->texture && s->textureOwner == renderer) {
+            if (detail <= s->textureDetail) return s->texture;
+            retired.push_back(s->texture);   // this frame's commands may still name it
+            s->texture = nullptr;
+            s->textureOwner = nullptr;
+        }
         SDL_Surface* pixels = s->Surface();
         if (!pixels) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, pixels);
+        int w = std::max(1, static_cast<int>(std::lround(pixels->w * detail)));
+        int h = std::max(1, static_cast<int>(std::lround(pixels->h * detail)));
+        SDL_Surface* small = w < pixels->w && h < pixels->h ? AreaAverage(pixels, w, h) : nullptr;
+        if (!small) detail = 1.f;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, small ? small : pixels);
+        if (small) SDL_FreeSurface(small);
         if (!t) {
             Log::Warn("draw: cannot make a texture for " + s->path + ": " + SDL_GetError());
             return nullptr;
@@ -147,6 +223,7 @@ struct Display::Impl {
         if (std::find(textured.begin(), textured.end(), s) == textured.end()) textured.push_back(s);
         s->texture = t;
         s->textureOwner = renderer;
+        s->textureDetail = detail;
         // The texture holds the pixels now; a picture from a file decodes again if another
         // renderer (a capture) needs it.
         if (!s->file.empty()) {
@@ -267,8 +344,12 @@ struct Display::Impl {
         Vec2 pv = img.Pivot();
         float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
         const Sprite* sp = img.GetSprite();
-        SDL_Texture* tex = Tex(sp);
-        if (sp && !tex && sp->Surface()) return;
+        float want = sp && sp->width > 0 && sp->height > 0
+                         ? targetK * std::max(std::fabs(size.x) / static_cast<float>(sp->width),
+                                              std::fabs(size.y) / static_cast<float>(sp->height))
+                         : 1.f;
+        SDL_Texture* tex = Tex(sp, want);
+        if (sp && !tex) return;
         if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
             float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
             float w = size.x, h = size.y;
@@ -398,8 +479,12 @@ struct Display::Impl {
         clipped = false;
         targetW = w;
         targetH = h;
-        DrawNode(root, PixelXf(w, h), {}, {}, false, 1.f, nullptr);
+        Xf pixel = PixelXf(w, h);
+        targetK = pixel.a;
+        DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
         Replay();
+        for (SDL_Texture* t : retired) SDL_DestroyTexture(t);
+        retired.clear();
         ++frame;
         if (texts.size() > kTextCacheSoftCap) {
             for (auto it = texts.begin(); it != texts.end();) {

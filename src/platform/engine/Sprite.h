@@ -24,6 +24,7 @@ struct Sprite {
     std::string file;                         // the PNG to decode, "" when made in code
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
+    mutable float textureDetail = 1.f;        // the share of the pixels `texture` keeps per side
 };
 
 }  // namespace eng
