@@ -9,4 +9,6 @@ done
 # one-time allocations reach the leak report without a module name to suppress. This run checks
 # memory errors with leak detection off; every other test keeps it on.
 if [[ -n "${ASAN_OPTIONS:-}" ]]; then export ASAN_OPTIONS="${ASAN_OPTIONS//detect_leaks=1/detect_leaks=0}"; fi
+# SDL's silent stand-in device: the mixer opens and plays, and the test makes no noise.
+export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 exec python3 "$(dirname "$0")/real_window.py" "$1" "$2"

@@ -1,5 +1,10 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "PlatformFixture.h"
 #include "platform/device/Device.h"
@@ -83,4 +88,34 @@ TEST_F(ServicesTest, HeadlessAudioIsSilentButKeepsItsBookkeeping) {
     audio.StopMusic();
     EXPECT_FALSE(audio.MusicPlaying());
     EXPECT_EQ(audio.CurrentMusic(), "");
+}
+
+TEST_F(ServicesTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIsOpen) {
+    // SDL's silent stand-in device, so the mixer really opens.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    std::filesystem::create_directories(content_ + "/Sounds");
+    const unsigned char wav[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ', 16, 0, 0, 0, 1, 0, 1, 0,
+                                 0x44, 0xAC, 0, 0, 0x44, 0xAC, 0, 0, 1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 128, 128, 128, 128};
+    std::ofstream(content_ + "/Sounds/ping.wav", std::ios::binary).write(reinterpret_cast<const char*>(wav), sizeof wav);
+    std::ofstream(content_ + "/Sounds/broken.wav", std::ios::binary) << "RIFF, but not a sound";
+    const AudioClip* ping = E().resources().LoadClip("Sounds/ping");
+    const AudioClip* broken = E().resources().LoadClip("Sounds/broken");
+    {
+        Audio audio(false);
+        audio.PlayMusic(ping);   // most likely still opening: it waits
+        audio.PlayEffect(broken, 1.f);
+        for (int i = 0; i < 200 && !Mix_PlayingMusic(); ++i) {
+            audio.Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(Mix_PlayingMusic());
+        EXPECT_EQ(audio.CurrentMusic(), "ping");
+        // A sound that cannot be decoded stays silent and is not tried again.
+        audio.PlayEffect(broken, 1.f);
+        EXPECT_TRUE(broken->undecodable);
+        EXPECT_EQ(broken->chunk, nullptr);
+        audio.StopMusic();
+        EXPECT_FALSE(Mix_PlayingMusic());
+    }
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, nullptr);
 }

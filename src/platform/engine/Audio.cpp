@@ -14,7 +14,6 @@ namespace eng {
 
 namespace {
 
-constexpr int kMusicChannel = 0;   // reserved for the looping music; effects use the others
 constexpr int kChannels = 16;
 bool g_open = false;
 
@@ -22,34 +21,87 @@ bool g_open = false;
 
 Audio::Audio(bool silent) : silent_(silent) {
     if (silent_) return;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warn(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
-        silent_ = true;
-        return;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warn(std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        silent_ = true;
-        return;
-    }
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);
-    g_open = true;
+    // The video subsystem is up already (it starts first), so the two never initialise at once.
+    opener_ = std::thread([this] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            openError_ = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
+            state_ = kFailed;
+            return;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            openError_ = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            state_ = kFailed;
+            return;
+        }
+        Mix_AllocateChannels(kChannels);
+        state_ = kOpen;
+    });
 }
 
 Audio::~Audio() {
-    if (silent_) return;
+    if (opener_.joinable()) opener_.join();
+    if (silent_ || state_ != kOpen) return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
 
+bool Audio::Ready() {
+    if (silent_) return false;
+    if (opener_.joinable()) {
+        if (state_ == kOpening) return false;
+        opener_.join();
+        if (state_ == kFailed) {
+            Log::Warn(openError_);
+            silent_ = true;
+            pending_ = nullptr;
+            return false;
+        }
+        g_open = true;
+        if (const AudioClip* music = pending_) {
+            pending_ = nullptr;
+            Start(music, pendingLoop_);
+        }
+    }
+    return g_open;
+}
+
+void Audio::Update() { Ready(); }
+
+bool Audio::Decode(const AudioClip* clip) {
+    if (clip->chunk) return true;
+    if (clip->undecodable || clip->file.empty()) return false;
+    clip->chunk = Mix_LoadWAV(clip->file.c_str());
+    if (!clip->chunk) {
+        Log::Warn("audio: " + clip->path + " cannot be decoded (" + Mix_GetError() + "); it stays silent");
+        clip->undecodable = true;
+        return false;
+    }
+    return true;
+}
+
+// Music streams from its file, so a long song costs no decoding up front.
+void Audio::Start(const AudioClip* clip, bool loop) {
+    if (!clip->music && !clip->undecodable && !clip->file.empty()) {
+        clip->music = Mix_LoadMUS(clip->file.c_str());
+        if (!clip->music) {
+            Log::Warn("audio: " + clip->path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+            clip->undecodable = true;
+        }
+    }
+    Mix_HaltMusic();
+    if (!clip->music) return;
+    Mix_VolumeMusic(MIX_MAX_VOLUME);
+    Mix_PlayMusic(clip->music, loop ? -1 : 1);
+}
+
 void Audio::PlayEffect(const AudioClip* clip, float volume) {
     if (!clip) return;
     effects_.push_back(clip->name);
-    if (silent_ || !g_open || !clip->chunk) return;
+    if (!Ready() || !Decode(clip)) return;
     int ch = Mix_PlayChannel(-1, clip->chunk, 0);
     if (ch < 0) return;   // every channel busy: this one-shot is dropped
     Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
@@ -60,16 +112,19 @@ void Audio::PlayMusic(const AudioClip* clip, bool loop) {
     music_ = clip->name;
     musicPlaying_ = true;
     ++musicStarts_;
-    if (silent_ || !g_open || !clip->chunk) return;
-    Mix_HaltChannel(kMusicChannel);
-    Mix_Volume(kMusicChannel, MIX_MAX_VOLUME);
-    Mix_PlayChannel(kMusicChannel, clip->chunk, loop ? -1 : 0);
+    if (Ready()) {
+        Start(clip, loop);
+    } else if (!silent_) {
+        pending_ = clip;
+        pendingLoop_ = loop;
+    }
 }
 
 void Audio::StopMusic() {
     musicPlaying_ = false;
     music_.clear();
-    if (!silent_ && g_open) Mix_HaltChannel(kMusicChannel);
+    pending_ = nullptr;
+    if (Ready()) Mix_HaltMusic();
 }
 
 Audio& Audio::Get() { return Engine::Current().audio(); }

@@ -1,7 +1,12 @@
 // Audio: an effect player (overlapping one-shots with a volume) and a looping music player over
 // SDL2_mixer. Headless runs are silent but keep the same bookkeeping, which tests read.
+// The sound device opens on a thread of its own (it can take a tenth of a second), so the first
+// frame does not wait for it: effects before it is open are not heard, and music asked for then
+// starts once it is. Sounds are decoded when first played.
 #pragma once
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace eng {
@@ -22,9 +27,20 @@ public:
     std::string CurrentMusic() const { return music_; }        // clip name, "" when stopped
     const std::vector<std::string>& EffectsPlayed() const { return effects_; }  // clip names, in order
     int MusicStarts() const { return musicStarts_; }
+    // Once per frame: takes the open device over and starts music that waited for it.
+    void Update();
     static Audio& Get();
 private:
+    enum : int { kOpening, kOpen, kFailed };
+    bool Ready();
+    bool Decode(const AudioClip* clip);
+    void Start(const AudioClip* clip, bool loop);
     bool silent_;
+    std::thread opener_;
+    std::atomic<int> state_{kOpening};
+    std::string openError_;              // written by the opener before it reports kFailed
+    const AudioClip* pending_ = nullptr;  // music asked for while the device was opening
+    bool pendingLoop_ = true;
     bool musicPlaying_ = false;
     std::string music_;
     int musicStarts_ = 0;

@@ -205,6 +205,7 @@ void Engine::Step() {
     overlayRoot_->EngineUpdate(gdt);
     Node::EngineEndUpdatePass();
 
+    audio_->Update();
     routines_->ResumeDue(time_->GameTime(), time_->RealTime());
     tweens_->Update(time_->DeltaTime(), time_->UnscaledDeltaTime());
     RebuildLayouts(*root_);

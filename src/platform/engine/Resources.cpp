@@ -70,14 +70,6 @@ double WavSeconds(const std::string& file) {
     return 0;
 }
 
-// Sound data is decoded only when a device is open (headless and deviceless runs are silent).
-bool LoadAudioEnabled() {
-    if (!Engine::HasCurrent() || Engine::Current().Config().headless) return false;
-    int freq = 0, channels = 0;
-    Uint16 format = 0;
-    return Mix_QuerySpec(&freq, &format, &channels) != 0;
-}
-
 }  // namespace
 
 Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {}
@@ -87,6 +79,8 @@ Resources::~Resources() {
         if (s && s->surface) SDL_FreeSurface(s->surface);
     for (auto& [k, c] : clips_)
         if (c && c->chunk) Mix_FreeChunk(c->chunk);
+    for (auto& [k, c] : clips_)
+        if (c && c->music) Mix_FreeMusic(c->music);
 }
 
 std::string Resources::Locate(const std::string& path, const std::string& extension) const {
@@ -225,16 +219,7 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
     c->name = Stem(path);
     c->path = path;
     c->seconds = WavSeconds(file);
-    if (LoadAudioEnabled()) {
-        c->chunk = Mix_LoadWAV(file.c_str());
-        if (!c->chunk) throw ContentError(path, std::string("sound cannot be decoded: ") + Mix_GetError());
-        if (c->seconds == 0) {
-            int freq = 0, channels = 0;
-            Uint16 format = 0;
-            if (Mix_QuerySpec(&freq, &format, &channels) && freq > 0 && channels > 0)
-                c->seconds = static_cast<double>(c->chunk->alen) / (freq * channels * (SDL_AUDIO_BITSIZE(format) / 8));
-        }
-    }
+    c->file = file;
     const AudioClip* out = c.get();
     clips_[path] = std::move(c);
     return out;

@@ -17,12 +17,17 @@
 #include "Sprite.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
+using Mix_Music = _Mix_Music;
 
 namespace eng {
 
 struct AudioClip {
     std::string name, path;
-    Mix_Chunk* chunk = nullptr;   // null when audio is silent (headless); the clip still exists
+    std::string file;                     // the sound file, decoded by Audio when first played
+    mutable Mix_Chunk* chunk = nullptr;   // null until then, and in silent (headless) runs
+    mutable Mix_Music* music = nullptr;   // the same file as a stream, when played as music
+    mutable bool undecodable = false;     // its file could not be decoded: it stays silent
     double seconds = 0;
 };
 
