@@ -306,7 +306,69 @@ public:
     }
 };
 
+// A picture as a quad of its own: top-left, top-right, bottom-right, bottom-left (local y up).
+class Card : public Node, public SelfDrawn {
+public:
+    using Node::Node;
+    const Sprite* picture = nullptr;
+    void Draw(DrawList& out) const override {
+        Color c{1, 1, 1, 1};
+        DrawVertex v[4] = {{{-100, 100}, {0, 0}, c}, {{100, 100}, {1, 0}, c}, {{100, -100}, {1, 1}, c},
+                           {{-100, -100}, {0, 1}, c}};
+        int idx[6] = {0, 1, 2, 0, 2, 3};
+        out.Triangles(picture, v, 4, idx, 6);
+    }
+};
+
 }  // namespace
+
+TEST_F(RenderTest, TurnedAndMirroredPicturesKeepTheirOrientation) {
+    // Top half red, bottom half blue.
+    SDL_Surface* two = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect top{0, 0, 64, 32}, bottom{0, 32, 64, 32};
+    SDL_FillRect(two, &top, SDL_MapRGBA(two->format, 255, 0, 0, 255));
+    SDL_FillRect(two, &bottom, SDL_MapRGBA(two->format, 0, 0, 255, 255));
+    IMG_SavePNG(two, (content_ + "/Test/two.png").c_str());
+    SDL_FreeSurface(two);
+    const Sprite* sp = E().resources().LoadSprite("Test/two");
+    auto* img = Add<Image>("img");
+    img->SetSprite(sp);
+    img->SetSize({200, 200});
+    auto* card = Add<Card>("card");
+    card->picture = sp;
+    card->SetSize({200, 200});
+    card->SetAnchoredPosition({0, 500});
+
+    struct Case {
+        const char* what;
+        float rotation;
+        Vec3 scale;
+        Vec2 redAt;   // canvas offset from the centre where the red half shows; blue is opposite
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}, {0, 50}},
+        {"a quarter turn anticlockwise", 90, {1, 1, 1}, {-50, 0}},
+        {"upside down by scale", 0, {1, -1, 1}, {0, -50}},
+        {"mirrored and turned", 90, {-1, 1, 1}, {-50, 0}},
+        {"turned 30 degrees", 30, {1, 1, 1}, {-25, 43}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (Node* n : {static_cast<Node*>(img), static_cast<Node*>(card)}) {
+            n->SetRotation(c.rotation);
+            n->SetLocalScale(c.scale);
+        }
+        RgbImage shot = E().Capture(1080, 1920, {});
+        for (int y0 : {960, 460}) {   // the image, then the card above it
+            Rgb red = At(shot, 540 + static_cast<int>(c.redAt.x), y0 - static_cast<int>(c.redAt.y));
+            Rgb blue = At(shot, 540 - static_cast<int>(c.redAt.x), y0 + static_cast<int>(c.redAt.y));
+            EXPECT_GT(red.r, 240) << "at y " << y0;
+            EXPECT_LT(red.b, 15) << "at y " << y0;
+            EXPECT_GT(blue.b, 240) << "at y " << y0;
+            EXPECT_LT(blue.r, 15) << "at y " << y0;
+        }
+    }
+}
 
 TEST_F(RenderTest, SelfDrawnNodesDrawTheirTrianglesInTheirOwnSpace) {
     auto* w = Add<Wedge>("wedge");

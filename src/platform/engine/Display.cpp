@@ -29,6 +29,8 @@ constexpr float kDragThreshold = 20.f;    // canvas units a press may wander bef
 constexpr float kPressedScale = 0.95f;
 constexpr size_t kTextCacheSoftCap = 256;
 constexpr uint64_t kTextKeepFrames = 120;
+constexpr uint64_t kEvictEvery = 60;           // frames between looks for unseen pictures
+constexpr uint64_t kEvictAfterFrames = 600;    // ten seconds at 60 frames a second
 
 // 2D affine transform: p' = [a c; b d] p + t.
 struct Xf {
@@ -142,11 +144,13 @@ struct Display::Impl {
     // the whole target with opaque pixels, so screens hidden under a full-screen popup cost nothing
     // to fill (the window renderer is fill-bound without a GPU).
     struct DrawCmd {
-        enum class Kind : uint8_t { Copy, Fill, Geometry, Clip } kind;
+        enum class Kind : uint8_t { Copy, CopyTurned, Fill, Geometry, Clip } kind;
         SDL_Texture* tex = nullptr;
         SDL_Color col{};
-        SDL_Rect src{};           // Copy; Clip: the rect (w == 0: none)
-        SDL_FRect dst{};          // Copy, Fill
+        SDL_Rect src{};           // Copy, CopyTurned; Clip: the rect (w == 0: none)
+        SDL_FRect dst{};          // Copy, Fill; CopyTurned: before turning about its centre
+        double angle = 0;         // CopyTurned: degrees, clockwise on the screen
+        bool flipped = false;     // CopyTurned: upside down before turning
         int v0 = 0, vn = 0, i0 = 0, in = 0;   // Geometry: ranges in the frame's vertex and index lists
     };
 
@@ -162,6 +166,7 @@ struct Display::Impl {
     int pw = 0, ph = 0;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = true;   // the renderer draws on the processor (SDL's own software renderer)
     SDL_Surface* surface = nullptr;   // headless target
     bool initVideo = false;
     uint64_t frame = 0;
@@ -201,6 +206,7 @@ struct Display::Impl {
         if (!s->file.empty())
             for (float f : {0.25f, 0.5f, 0.75f})
                 if (want <= f) { detail = f; break; }
+        s->drawnFrame = frame;
         if (s->texture && s->textureOwner == renderer) {
             if (detail <= s->textureDetail) return s->texture;
             retired.push_back(s->texture);   // this frame's commands may still name it
@@ -279,6 +285,12 @@ struct Display::Impl {
                     SDL_SetTextureAlphaMod(c.tex, c.col.a);
                     SDL_RenderCopyF(renderer, c.tex, &c.src, &c.dst);
                     break;
+                case DrawCmd::Kind::CopyTurned:
+                    SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
+                    SDL_SetTextureAlphaMod(c.tex, c.col.a);
+                    SDL_RenderCopyExF(renderer, c.tex, &c.src, &c.dst, c.angle, nullptr,
+                                      c.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                    break;
                 case DrawCmd::Kind::Fill:
                     SDL_SetRenderDrawColor(renderer, c.col.r, c.col.g, c.col.b, c.col.a);
                     SDL_RenderFillRectF(renderer, &c.dst);
@@ -333,9 +345,44 @@ struct Display::Impl {
                 return;
             }
         }
+        if (tex) {
+            int tw = 0, th = 0;
+            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+            SDL_Rect src{static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
+            src.w = static_cast<int>(std::lround(q.u1 * tw)) - src.x;
+            src.h = static_cast<int>(std::lround(q.vb * th)) - src.y;
+            Vec2 tl = xf.Apply({q.x0, q.y1});
+            Vec2 w{xf.a * (q.x1 - q.x0), xf.b * (q.x1 - q.x0)}, h{xf.c * (q.y0 - q.y1), xf.d * (q.y0 - q.y1)};
+            if (CopyTurned(tex, src, tl, w, h, col)) return;
+        }
         BeginGeometry();
         Emit(xf, q, col);
         EndGeometry(tex);
+    }
+
+    // A picture's `src` rectangle whose top-left lands at `tl` with its top edge along `w` and
+    // its left edge along `h` (pixels): a turned (or mirrored) copy when those edges are square to
+    // each other, which renderers do far faster than triangles. False for a skewed shape.
+    // The software renderer turns a copy through a turned scratch picture, slower than its
+    // triangles, so it keeps the triangles, except at quarter turns: there it takes two
+    // triangles for an upright rectangle and loses the turn.
+    bool CopyTurned(SDL_Texture* tex, const SDL_Rect& src, Vec2 tl, Vec2 w, Vec2 h, SDL_Color col) {
+        double angle = std::atan2(w.y, w.x) * 180.0 / 3.14159265358979;
+        if (software && std::fabs(angle / 90.0 - std::round(angle / 90.0)) > 1e-4) return false;
+        float lw = std::hypot(w.x, w.y), lh = std::hypot(h.x, h.y);
+        if (src.w <= 0 || src.h <= 0 || lw < 0.5f || lh < 0.5f) return false;
+        float cross = w.x * h.y - w.y * h.x;
+        if (std::fabs(w.x * h.x + w.y * h.y) > 1e-3f * lw * lh) return false;
+        DrawCmd c{DrawCmd::Kind::CopyTurned};
+        c.tex = tex;
+        c.col = col;
+        c.src = src;
+        float cx = tl.x + (w.x + h.x) / 2, cy = tl.y + (w.y + h.y) / 2;
+        c.dst = {cx - lw / 2, cy - lh / 2, lw, lh};
+        c.angle = angle;
+        c.flipped = cross < 0;
+        cmds.push_back(c);
+        return true;
     }
 
     void DrawImage(const Image& img, const Xf& xf, Vec2 size, float alpha) {
@@ -485,6 +532,7 @@ struct Display::Impl {
         Replay();
         for (SDL_Texture* t : retired) SDL_DestroyTexture(t);
         retired.clear();
+        if (frame % kEvictEvery == 0) EvictUnseen();
         ++frame;
         if (texts.size() > kTextCacheSoftCap) {
             for (auto it = texts.begin(); it != texts.end();) {
@@ -503,6 +551,19 @@ struct Display::Impl {
         Vec2 c = Canvas();
         float k = std::min(static_cast<float>(w) / c.x, static_cast<float>(h) / c.y);
         return {k, 0, 0, -k, static_cast<float>(w) / 2, static_cast<float>(h) / 2};
+    }
+
+    // Textures of pictures from files that were not drawn for a while (a screen left behind) go;
+    // they decode again if the picture comes back.
+    void EvictUnseen() {
+        auto unseen = [&](const Sprite* s) {
+            if (s->file.empty() || s->textureOwner != renderer || frame - s->drawnFrame < kEvictAfterFrames) return false;
+            SDL_DestroyTexture(s->texture);
+            s->texture = nullptr;
+            s->textureOwner = nullptr;
+            return true;
+        };
+        textured.erase(std::remove_if(textured.begin(), textured.end(), unseen), textured.end());
     }
 
     void ClearTextures() {
@@ -536,6 +597,7 @@ public:
         if (sprite && !tex) return;
         Xf bone{ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
         Xf xf = xf_ * bone;
+        if (tex && AsTurnedCopy(tex, xf, v, n, idx, ni)) return;
         impl_.BeginGeometry();
         for (int i = 0; i < n; ++i) {
             Vec2 p = xf.Apply(v[i].pos);
@@ -546,6 +608,40 @@ public:
         impl_.EndGeometry(tex);
     }
 private:
+    // A textured rectangle of one colour (four corners, two triangles, its picture an upright
+    // rectangle) goes as a turned copy.
+    bool AsTurnedCopy(SDL_Texture* tex, const Xf& xf, const DrawVertex* v, int n, const int* idx, int ni) {
+        if (n != 4 || ni != 6) return false;
+        for (int i = 0; i < 6; ++i)
+            if (idx[i] < 0 || idx[i] > 3) return false;
+        for (int i = 1; i < 4; ++i)
+            if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+                v[i].color.a != v[0].color.a)
+                return false;
+        // The corner at the picture's top-left, and its neighbours along the picture's rows and columns.
+        float umin = v[0].uv.x, umax = v[0].uv.x, vmin = v[0].uv.y, vmax = v[0].uv.y;
+        for (int i = 1; i < 4; ++i) {
+            umin = std::min(umin, v[i].uv.x); umax = std::max(umax, v[i].uv.x);
+            vmin = std::min(vmin, v[i].uv.y); vmax = std::max(vmax, v[i].uv.y);
+        }
+        auto corner = [&](float u, float vv) {
+            for (int i = 0; i < 4; ++i)
+                if (std::fabs(v[i].uv.x - u) < 1e-5f && std::fabs(v[i].uv.y - vv) < 1e-5f) return i;
+            return -1;
+        };
+        int tl = corner(umin, vmin), tr = corner(umax, vmin), bl = corner(umin, vmax), br = corner(umax, vmax);
+        if (tl < 0 || tr < 0 || bl < 0 || br < 0) return false;
+        Vec2 ptl = xf.Apply(v[tl].pos), ptr = xf.Apply(v[tr].pos), pbl = xf.Apply(v[bl].pos), pbr = xf.Apply(v[br].pos);
+        Vec2 w{ptr.x - ptl.x, ptr.y - ptl.y}, h{pbl.x - ptl.x, pbl.y - ptl.y};
+        if (std::fabs(ptl.x + w.x + h.x - pbr.x) > 0.5f || std::fabs(ptl.y + w.y + h.y - pbr.y) > 0.5f) return false;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_Rect src{static_cast<int>(std::lround(umin * tw)), static_cast<int>(std::lround(vmin * th)), 0, 0};
+        src.w = static_cast<int>(std::lround(umax * tw)) - src.x;
+        src.h = static_cast<int>(std::lround(vmax * th)) - src.y;
+        return impl_.CopyTurned(tex, src, ptl, w, h, ToSdl(v[0].color, alpha_));
+    }
+
     Display::Impl& impl_;
     Xf xf_;
     float alpha_;
@@ -653,6 +749,9 @@ Display::Display(bool headless, int width, int height, const std::string& title)
         if (d.surface) d.renderer = SDL_CreateSoftwareRenderer(d.surface);
         if (!d.renderer) Log::Error(std::string("display: no software renderer: ") + SDL_GetError());
     }
+    SDL_RendererInfo info{};
+    if (d.renderer && SDL_GetRendererInfo(d.renderer, &info) == 0 && info.name)
+        d.software = std::string(info.name) == "software";
 }
 
 Display::~Display() {

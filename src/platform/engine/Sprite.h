@@ -3,6 +3,7 @@
 // first time Surface() is asked (the first draw), and the renderer makes its texture then.
 // Owned by Resources for the whole run, so Sprite pointers stay valid.
 #pragma once
+#include <cstdint>
 #include <string>
 
 struct SDL_Surface;
@@ -25,6 +26,7 @@ struct Sprite {
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
     mutable float textureDetail = 1.f;        // the share of the pixels `texture` keeps per side
+    mutable uint64_t drawnFrame = 0;          // the renderer's frame that last drew it
 };
 
 }  // namespace eng
