@@ -173,6 +173,31 @@ TEST_F(RenderTest, APictureDrawnSmallKeepsFewerPixelsAveragedWithoutDarkFringes)
     EXPECT_GT(At(big, 540 - 32 + 10, 960).g + At(big, 540 - 32 + 11, 960).g, 200);   // one of two columns is white
 }
 
+TEST_F(RenderTest, TextGrowingFrameByFrameIsDrawnScaledAndLaidOutAgainOnceItSettles) {
+    auto* label = Add<Text>("label");
+    label->SetSize({900, 200});
+    label->SetFontSize(60);
+    label->SetColor({0, 0, 0, 1});
+    label->SetText("Growing label");
+    auto inkWidth = [](const RgbImage& img) {
+        int lo = img.width, hi = -1;
+        for (int y = 0; y < img.height; ++y)
+            for (int x = 0; x < img.width; ++x)
+                if (At(img, x, y).r < 128) { lo = std::min(lo, x); hi = std::max(hi, x); }
+        return hi - lo;
+    };
+    const int rest = inkWidth(E().Capture(1080, 1920, {}));
+    ASSERT_GT(rest, 100);
+    label->SetLocalScale({1.5f, 1.5f, 1});
+    RgbImage growing = E().Capture(1080, 1920, {});   // the next frame: the last texture, scaled
+    RgbImage settled = E().Capture(1080, 1920, {});   // the same size again: laid out at it
+    RgbImage still = E().Capture(1080, 1920, {});
+    EXPECT_NEAR(inkWidth(growing), rest * 1.5, rest * 0.08);
+    EXPECT_NEAR(inkWidth(settled), rest * 1.5, rest * 0.08);
+    EXPECT_NE(growing.pixels, settled.pixels);
+    EXPECT_EQ(settled.pixels, still.pixels);
+}
+
 // One line of each language of the game.
 const char* const kFiveLanguages[] = {
     "Dress up and shine",               // English

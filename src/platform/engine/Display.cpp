@@ -159,8 +159,17 @@ struct Display::Impl {
         SDL_Texture* outline = nullptr;
         int w = 0, h = 0, pad = 0;           // texture size in pixels (padded by the outline)
         int layoutW = 0, layoutH = 0;
+        float scale = 1;                     // target pixels per canvas unit it was made for
         uint64_t used = 0;
     };
+
+    // What a text node drew last, so a text whose size changes frame by frame (a label in a
+    // growing popup) draws its last texture scaled instead of being laid out at every size.
+    struct Sizing {
+        std::string text, made, wanted;   // its text; the keys of its texture and of the size it wanted
+        uint64_t frame = 0;
+    };
+    std::unordered_map<const Text*, Sizing> sizing;
 
     bool headless = false;
     int pw = 0, ph = 0;
@@ -457,11 +466,23 @@ struct Display::Impl {
         key += '\x1f' + std::to_string(px) + ',' + std::to_string(wrapPx) + ',' + std::to_string(outlinePx) + ',' +
                (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
         if (t.ShrinkToFit()) key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+        Sizing& st = sizing[&t];
+        bool settled = st.wanted == key;
+        st.wanted = key;
         auto it = texts.find(key);
+        if (it == texts.end() && !settled && st.frame + 1 == frame && st.text == t.GetText()) {
+            auto last = texts.find(st.made);
+            float ratio = last == texts.end() ? 0.f : scale / last->second.scale;
+            if (ratio >= 0.5f && ratio <= 2.f) it = last;
+        }
+        st.frame = frame;
         if (it != texts.end()) {
             it->second.used = frame;
+            if (it->first == key) st.made = key;
             return &it->second;
         }
+        st.made = key;
+        st.text = t.GetText();
         textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
         if (t.ShrinkToFit()) {
             int size = px;
@@ -473,6 +494,7 @@ struct Display::Impl {
         }
         TextEntry e;
         e.used = frame;
+        e.scale = scale;
         e.layoutW = lay.width;
         e.layoutH = lay.height;
         e.pad = outlinePx;
@@ -501,6 +523,7 @@ struct Display::Impl {
         if (scale <= 0.f) return;
         TextEntry* e = TextTexture(t, scale, size);
         if (!e || !e->fill) return;
+        scale = e->scale;   // a texture made at another size is drawn scaled
         Vec2 pv = t.Pivot();
         float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
         float lw = static_cast<float>(e->layoutW) / scale, lh = static_cast<float>(e->layoutH) / scale;
@@ -532,7 +555,11 @@ struct Display::Impl {
         Replay();
         for (SDL_Texture* t : retired) SDL_DestroyTexture(t);
         retired.clear();
-        if (frame % kEvictEvery == 0) EvictUnseen();
+        if (frame % kEvictEvery == 0) {
+            EvictUnseen();
+            for (auto it = sizing.begin(); it != sizing.end();)
+                it = frame - it->second.frame > kTextKeepFrames ? sizing.erase(it) : std::next(it);
+        }
         ++frame;
         if (texts.size() > kTextCacheSoftCap) {
             for (auto it = texts.begin(); it != texts.end();) {
@@ -572,6 +599,7 @@ struct Display::Impl {
             if (e.outline) SDL_DestroyTexture(e.outline);
         }
         texts.clear();
+        sizing.clear();
         for (const Sprite* s : textured) {
             if (s->textureOwner == renderer && s->texture) SDL_DestroyTexture(s->texture);
             s->texture = nullptr;
