@@ -38,14 +38,6 @@ void Win::Awake() {
     _doll = Require<DollController>("doll", kWinFile);
 }
 
-int Win::Multiplier(float x) {
-    float a = std::fabs(x);
-    if (a < 30.f) return 5;
-    if (a < 88.f) return 4;
-    if (a < 148.f) return 3;
-    return 2;
-}
-
 void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollData) {
     _heartWinText->SetText(std::to_string(heart));
     _gemWinText->SetText(std::to_string(gem));
@@ -53,12 +45,13 @@ void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollDat
     _heart = heart;
     _noThanksBtn->SetActive(false);
     _isClickedBtn = false;
-    _isMoveRight = true;
     if (!dollData.empty()) {
         _doll->SetDollData(dollData);
         _doll->ChangeAnimPose(eng::Random::Get().Range(0, 2));
     }
-    LuckyWheel();
+    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX);
+    _rewardGem = LuckyWheel::Multiplier(0) * _gem;
+    _gemBtnText->SetText(std::to_string(_rewardGem));
     _heartIcon->SetLocalPosition({0, 0, 0});
     _gemIcon->SetLocalPosition({0, 0, 0});
     ShowHeartGemEffect();
@@ -74,45 +67,16 @@ eng::Routine Win::ShowNoThanks() {
     _noThanksBtn->SetActive(true);
 }
 
-void Win::LuckyWheel() {
-    _spinTween.Kill();
-    eng::Tweens::Kill(*_indicator);
-    _indicator->SetLocalPosition({0, _defaultIndicatorPosY, 0});
-    _isSpin = true;
-    _rewardGem = Multiplier(0) * _gem;
-    _gemBtnText->SetText(std::to_string(_rewardGem));
-    SpinEffect(_maxPosX, 0.5f);
-}
-
-void Win::SpinEffect(float target, float duration) {
-    eng::NodeRef<Win> self(this);
-    _spinTween = eng::Tweens::MoveX(*_indicator, target, duration)
-                     .SetEase(eng::Ease::InOutSine)
-                     .OnComplete([self] {
-                         Win* w = self.Get();
-                         if (!w || !w->_isSpin) return;
-                         float next = w->_isMoveRight ? -w->_maxPosX : w->_maxPosX;
-                         w->_isMoveRight = !w->_isMoveRight;
-                         w->SpinEffect(next, 1.f);
-                     });
-}
-
 void Win::Update(float /*dt*/) {
-    if (!_isSpin) return;
-    _rewardGem = Multiplier(_indicator->LocalPosition().x) * _gem;
+    if (!_wheel.Spinning()) return;
+    _rewardGem = _wheel.Current() * _gem;
     _gemBtnText->SetText(std::to_string(_rewardGem));
-}
-
-void Win::StopSpin() {
-    _isSpin = false;
-    _spinTween.Kill();
-    eng::Tweens::Kill(*_indicator);
 }
 
 void Win::OnClickReward() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
-    StopSpin();
+    _wheel.Stop();
     eng::NodeRef<Win> self(this);
     AdsManager::Instance()->ShowRewardAds(
         [self] {
@@ -134,7 +98,7 @@ void Win::OnClickReward() {
 void Win::OnClickNothank() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
-    StopSpin();
+    _wheel.Stop();
     UserData::SetGem(UserData::GetGem() + _gem);
     UserData::SetHeart(UserData::GetHeart() + _heart);
     DelayClose(false);

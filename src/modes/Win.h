@@ -8,6 +8,7 @@
 
 #include "platform/engine/Routine.h"
 #include "platform/engine/Tween.h"
+#include "ui/LuckyWheel.h"
 #include "ui/Popup.h"
 
 namespace eng { class Text; }
@@ -27,20 +28,14 @@ public:
     void OnClickReward();
     void OnClickNothank();
 
-    // Multiplier of the wheel at an indicator x (strict zone bounds 30, 88, 148).
-    static int Multiplier(float x);
-
     // ---- read by tests
     int RewardGem() const { return _rewardGem; }
-    bool IsSpin() const { return _isSpin; }
+    bool IsSpin() const { return _wheel.Spinning(); }
     eng::Node* Indicator() const { return _indicator; }
     eng::Node* NoThanksBtn() const { return _noThanksBtn; }
     eng::Text* GemBtnText() const { return _gemBtnText; }
 
 private:
-    void LuckyWheel();
-    void SpinEffect(float target, float duration);
-    void StopSpin();
     void ShowHeartGemEffect();
     void DelayClose(bool isReward);
     eng::Routine DelayCloseRoutine(bool isReward);
@@ -59,12 +54,10 @@ private:
     int _heart = 0;
     int _rewardGem = 0;
     float _defaultIndicatorPosY = 42.f;
-    bool _isSpin = false;
-    bool _isMoveRight = true;
     float _maxPosX = 175.f;
     bool _isClickedBtn = false;
     eng::Sequence _heartSequence, _gemSequence;
-    eng::Tween _spinTween;
+    LuckyWheel _wheel;
     eng::RoutineHandle _noThanksDelay;
 };
 

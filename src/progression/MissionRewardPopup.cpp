@@ -56,14 +56,13 @@ void MissionRewardPopup::SetInfoMissionRewardPopup(int gem, const std::vector<st
     _gem = gem;
     _noThanksBtn->SetActive(false);
     _isClickedBtn = false;
-    _isMoveRight = true;
     for (int i = _gemHolder->ChildCount() - 1; i >= 0; --i) _gemHolder->Child(i)->DestroyImmediate();
     _doll->SetDollData(skinData);
     if (_isFirstLoad) {
         _isFirstLoad = false;
         eng::Tweens::Rotate(*_light, -180.f, 3.f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Incremental);
     }
-    StartWheel();
+    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX);
     _gemRewardText->SetText(std::to_string(gem));
     eng::NodeRef<eng::Button> noThanks(_noThanksBtn);
     Invoke(1.f, [noThanks] {
@@ -74,42 +73,16 @@ void MissionRewardPopup::SetInfoMissionRewardPopup(int gem, const std::vector<st
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::ITEM_REWARD, 1.f);
 }
 
-int MissionRewardPopup::MultiplierAt(float x) {
-    if (x > -30.f && x < 30.f) return 5;
-    if (x > -88.f && x < 88.f) return 4;
-    if (x > -148.f && x < 148.f) return 3;
-    return 2;
-}
-
-void MissionRewardPopup::StartWheel() {
-    eng::Tweens::Kill(*_indicator);
-    _indicator->SetLocalPosition({0.f, _defaultIndicatorPosY, 0.f});
-    _isSpin = true;
-    eng::Tweens::MoveX(*_indicator, _maxPosX, 0.5f).SetEase(eng::Ease::InOutSine).OnComplete([this] { NextSweep(); });
-}
-
-void MissionRewardPopup::NextSweep() {
-    if (!_isSpin) return;
-    const float target = _isMoveRight ? -_maxPosX : _maxPosX;
-    _isMoveRight = !_isMoveRight;
-    eng::Tweens::MoveX(*_indicator, target, 1.f).SetEase(eng::Ease::InOutSine).OnComplete([this] { NextSweep(); });
-}
-
 void MissionRewardPopup::Update(float) {
-    if (!_isSpin) return;
-    _rewardGem = MultiplierAt(_indicator->LocalPosition().x) * _gem;
+    if (!_wheel.Spinning()) return;
+    _rewardGem = _wheel.Current() * _gem;
     _gemBtnText->SetText(std::to_string(_rewardGem));
-}
-
-void MissionRewardPopup::StopIndicator() {
-    _isSpin = false;
-    eng::Tweens::Kill(*_indicator);
 }
 
 void MissionRewardPopup::OnClickReward() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
-    StopIndicator();
+    _wheel.Stop();
     _gemRewardText->SetText(std::to_string(_rewardGem));
     eng::NodeRef<MissionRewardPopup> self(this);
     auto success = [self] {
@@ -133,7 +106,7 @@ void MissionRewardPopup::OnClickReward() {
 void MissionRewardPopup::OnClickNoThanks() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
-    StopIndicator();
+    _wheel.Stop();
     _gemRewardText->SetText(std::to_string(_gem));
     eng::NodeRef<MissionRewardPopup> self(this);
     StartRoutine(GemFly([self] {

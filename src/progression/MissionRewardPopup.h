@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Routine.h"
+#include "ui/LuckyWheel.h"
 #include "ui/Popup.h"
 
 namespace eng { class Text; class Image; class Button; }
@@ -29,11 +30,8 @@ public:
     void OnClickReward();
     void OnClickNoThanks();
 
-    // Multiplier of the wheel at indicator local x.
-    static int MultiplierAt(float x);
-
     int RewardGem() const { return _rewardGem; }
-    bool IsSpin() const { return _isSpin; }
+    bool IsSpin() const { return _wheel.Spinning(); }
     eng::Node* Indicator() const { return _indicator; }
     eng::Button* NoThanksBtn() const { return _noThanksBtn; }
     DollController* Doll() const { return _doll; }
@@ -41,9 +39,6 @@ public:
 private:
     void UpdateHeart();
     void UpdateGem();
-    void StartWheel();
-    void NextSweep();
-    void StopIndicator();
     eng::Routine GemFly(std::function<void()> completion);
     void Landed(int amount, const char* logLine);
 
@@ -64,10 +59,9 @@ private:
     int _gem = 0;
     int _rewardGem = 0;
     float _defaultIndicatorPosY = 42.f;
-    bool _isSpin = false;
-    bool _isMoveRight = true;
     int _numberGem = 8;
     float _maxPosX = 175.f;
+    LuckyWheel _wheel;
     bool _isClickedBtn = false;
     std::function<void()> _missionCallback;
 };

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "ui/LuckyWheel.h"
 #include "ModesTestSupport.h"
 
 #include "core/UserData.h"
@@ -19,7 +20,7 @@ TEST(WinMultiplier, ZonesHaveStrictBounds) {
     const Case cases[] = {{0, 5},     {29.9f, 5}, {30, 4},    {-30, 4},   {87.9f, 4}, {88, 3},
                           {-88, 3},   {147.9f, 3}, {148, 2},  {-148, 2},  {160, 2},   {-160, 2},
                           {175, 2},   {-175, 2}};
-    for (const auto& c : cases) EXPECT_EQ(fw::Win::Multiplier(c.x), c.mult) << "x = " << c.x;
+    for (const auto& c : cases) EXPECT_EQ(fw::LuckyWheel::Multiplier(c.x), c.mult) << "x = " << c.x;
 }
 
 class WinTest : public GameFixture {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ui/LuckyWheel.h"
 #include "ProgressionSupport.h"
 
 #include "core/UserData.h"
@@ -21,7 +22,7 @@ TEST(LuckyWheel, ZonesAreOpenAtTheirEdges) {
     struct Case { float x; int multiplier; };
     const Case cases[] = {{0, 5}, {29.9f, 5}, {30, 4}, {-30, 4}, {87.9f, 4}, {88, 3}, {147.9f, 3},
                           {148, 2}, {-148, 2}, {175, 2}};
-    for (const auto& c : cases) EXPECT_EQ(MissionRewardPopup::MultiplierAt(c.x), c.multiplier) << c.x;
+    for (const auto& c : cases) EXPECT_EQ(fw::LuckyWheel::Multiplier(c.x), c.multiplier) << c.x;
 }
 
 class MissionTest : public HomeFixture {
@@ -145,7 +146,7 @@ TEST_F(MissionTest, AdRewardPaysTheFrozenMultiplier) {
     EXPECT_FALSE(claim->IsSpin());
     const int frozen = claim->RewardGem();
     const float x = claim->Indicator()->LocalPosition().x;
-    EXPECT_EQ(frozen, MissionRewardPopup::MultiplierAt(x) * m0->MissionReward());
+    EXPECT_EQ(frozen, fw::LuckyWheel::Multiplier(x) * m0->MissionReward());
     Advance(9.0);   // the ad, the gems, the close
     EXPECT_EQ(UserData::GetGem(), frozen);
     EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
