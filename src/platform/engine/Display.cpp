@@ -75,6 +75,16 @@ struct Quad {
     float u0, vb, u1, vt;   // texture coordinates at left/bottom and right/top
 };
 
+// The texture's pixels from texture coordinates (u0, v0) at the top-left to (u1, v1).
+SDL_Rect SourceRect(SDL_Texture* tex, float u0, float v0, float u1, float v1) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect r{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    r.w = static_cast<int>(std::lround(u1 * tw)) - r.x;
+    r.h = static_cast<int>(std::lround(v1 * th)) - r.y;
+    return r;
+}
+
 // `src` (RGBA32) averaged down to w x h, weighting by alpha so transparent pixels lend no colour.
 SDL_Surface* AreaAverage(const SDL_Surface* src, int w, int h) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -332,6 +342,7 @@ struct Display::Impl {
     // software renderer does far faster than triangles; otherwise two triangles. `opaque` says
     // the texture has no transparent pixel.
     void DrawQuad(SDL_Texture* tex, const Xf& xf, const Quad& q, SDL_Color col, bool opaque = false) {
+        SDL_Rect src = tex ? SourceRect(tex, q.u0, q.vt, q.u1, q.vb) : SDL_Rect{};
         if (xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f) {
             Vec2 tl = xf.Apply({q.x0, q.y1}), br = xf.Apply({q.x1, q.y0});
             SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
@@ -344,22 +355,13 @@ struct Display::Impl {
                 Record(c, true);
                 return;
             }
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            c.src = {static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
-            c.src.w = static_cast<int>(std::lround(q.u1 * tw)) - c.src.x;
-            c.src.h = static_cast<int>(std::lround(q.vb * th)) - c.src.y;
-            if (c.src.w > 0 && c.src.h > 0) {
+            c.src = src;
+            if (src.w > 0 && src.h > 0) {
                 Record(c, opaque);
                 return;
             }
         }
         if (tex) {
-            int tw = 0, th = 0;
-            SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-            SDL_Rect src{static_cast<int>(std::lround(q.u0 * tw)), static_cast<int>(std::lround(q.vt * th)), 0, 0};
-            src.w = static_cast<int>(std::lround(q.u1 * tw)) - src.x;
-            src.h = static_cast<int>(std::lround(q.vb * th)) - src.y;
             Vec2 tl = xf.Apply({q.x0, q.y1});
             Vec2 w{xf.a * (q.x1 - q.x0), xf.b * (q.x1 - q.x0)}, h{xf.c * (q.y0 - q.y1), xf.d * (q.y0 - q.y1)};
             if (CopyTurned(tex, src, tl, w, h, col)) return;
@@ -662,12 +664,7 @@ private:
         Vec2 ptl = xf.Apply(v[tl].pos), ptr = xf.Apply(v[tr].pos), pbl = xf.Apply(v[bl].pos), pbr = xf.Apply(v[br].pos);
         Vec2 w{ptr.x - ptl.x, ptr.y - ptl.y}, h{pbl.x - ptl.x, pbl.y - ptl.y};
         if (std::fabs(ptl.x + w.x + h.x - pbr.x) > 0.5f || std::fabs(ptl.y + w.y + h.y - pbr.y) > 0.5f) return false;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_Rect src{static_cast<int>(std::lround(umin * tw)), static_cast<int>(std::lround(vmin * th)), 0, 0};
-        src.w = static_cast<int>(std::lround(umax * tw)) - src.x;
-        src.h = static_cast<int>(std::lround(vmax * th)) - src.y;
-        return impl_.CopyTurned(tex, src, ptl, w, h, ToSdl(v[0].color, alpha_));
+        return impl_.CopyTurned(tex, SourceRect(tex, umin, vmin, umax, vmax), ptl, w, h, ToSdl(v[0].color, alpha_));
     }
 
     Display::Impl& impl_;
