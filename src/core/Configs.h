@@ -1,5 +1,6 @@
 // The game's fixed vocabulary: the shared enumerations, two numeric constants and the
-// preference keys with the defaults of a fresh profile. Constants only, no state.
+// preference keys with the defaults of a fresh profile. Constants only, no state. What differs
+// between wardrobe categories (their keys and defaults among it) is in ItemCategory.h.
 //
 // Enumerations are plain `enum X : int` nested in Configs, so both `Configs::SKIN` and
 // `Configs::ITEM_TYPE::SKIN` work and values convert to int. MUSIC_TYPE is the exception:
@@ -16,7 +17,7 @@ struct Configs {
     // ---- numeric constants
     static constexpr int TIME_RECEIVE_FREE_GEM = 300;   // free-gem countdown, seconds
     static constexpr int MAX_DAILY_REWARD_GIFT = 6;     // highest count that still claims
-    static constexpr int ITEM_TYPE_COUNT = 12;          // number of wardrobe categories
+    static constexpr int ITEM_TYPE_COUNT = 12;          // number of wardrobe categories (ItemCategory.h)
 
     // ---- enumerations
     enum ITEM_TYPE : int {
@@ -74,53 +75,12 @@ struct Configs {
     static constexpr const char* DAILY_REWARD_TIME = "dailyRewardTime";
     static constexpr const char* DAILY_REWARD_COUNT = "dailyRewardCount";
     static constexpr const char* MISSION_DATA = "missionData";
-    static constexpr const char* SKIN_DATA = "skinData";
-    static constexpr const char* HAIR_DATA = "hairData";
-    static constexpr const char* EYES_DATA = "eyesData";
-    static constexpr const char* DRESS_DATA = "dressData";
-    static constexpr const char* TOP_DATA = "topData";
-    static constexpr const char* COAT_DATA = "coatData";
-    static constexpr const char* BOTTOM_DATA = "bottomData";
-    static constexpr const char* SOCKS_DATA = "socksData";
-    static constexpr const char* SHOES_DATA = "shoesData";
-    static constexpr const char* HEAD_ACCESSORY_DATA = "headAccessoryData";
-    static constexpr const char* ACCESSORY_DATA = "accessoryData";
-    static constexpr const char* HAND_DATA = "handData";
 
     // ---- defaults of the non-obvious entries (booleans and integers default as documented
     //      on UserData: music, sound, vibration and tutorial on; everything else 0 / false)
     static constexpr const char* DEFAULT_USER_NAME = "Player";
     static constexpr const char* DEFAULT_PLAYER_SKIN = "000000  01  01          ";
     static constexpr const char* DEFAULT_MISSION_DATA = "0000000000";
-    static constexpr const char* DEFAULT_SKIN_DATA = "1111110111";
-    static constexpr const char* DEFAULT_HAIR_DATA = "11111101111011111111100001331311101111";
-    static constexpr const char* DEFAULT_EYES_DATA = "111111111011110111111111111111111";
-    static constexpr const char* DEFAULT_DRESS_DATA = "111112111202111011101111010001011";
-    static constexpr const char* DEFAULT_TOP_DATA = "11101011111211201211111";
-    static constexpr const char* DEFAULT_COAT_DATA = "11101122010110130313";
-    static constexpr const char* DEFAULT_BOTTOM_DATA = "11111101011211211212111";
-    static constexpr const char* DEFAULT_SOCKS_DATA = "11111111111211111111";
-    static constexpr const char* DEFAULT_SHOES_DATA = "1111111111111011101120111011111111111";
-    static constexpr const char* DEFAULT_HEAD_ACCESSORY_DATA = "1121211110111110331011111";
-    static constexpr const char* DEFAULT_ACCESSORY_DATA = "11111111210110111110111110";
-    static constexpr const char* DEFAULT_HAND_DATA = "111111011122112111031101";
-
-    // Per-category tables in ITEM_TYPE order.
-    static constexpr const char* ITEM_DATA_KEYS[ITEM_TYPE_COUNT] = {
-        SKIN_DATA, HAIR_DATA, EYES_DATA, DRESS_DATA, TOP_DATA, COAT_DATA, BOTTOM_DATA,
-        SOCKS_DATA, SHOES_DATA, HEAD_ACCESSORY_DATA, ACCESSORY_DATA, HAND_DATA};
-    static constexpr const char* DEFAULT_ITEM_DATA[ITEM_TYPE_COUNT] = {
-        DEFAULT_SKIN_DATA, DEFAULT_HAIR_DATA, DEFAULT_EYES_DATA, DEFAULT_DRESS_DATA,
-        DEFAULT_TOP_DATA, DEFAULT_COAT_DATA, DEFAULT_BOTTOM_DATA, DEFAULT_SOCKS_DATA,
-        DEFAULT_SHOES_DATA, DEFAULT_HEAD_ACCESSORY_DATA, DEFAULT_ACCESSORY_DATA,
-        DEFAULT_HAND_DATA};
-    // Folder of a category's skins and pictures ("headaccessory") and its stem ("ha").
-    static constexpr const char* ITEM_FOLDERS[ITEM_TYPE_COUNT] = {
-        "skin", "hair", "eyes", "dress", "top", "coat", "bottom", "socks", "shoes",
-        "headaccessory", "accessory", "hand"};
-    static constexpr const char* ITEM_STEMS[ITEM_TYPE_COUNT] = {
-        "skin", "hair", "eyes", "dress", "top", "coat", "bottom", "socks", "shoes", "ha",
-        "accessory", "hand"};
 
     static constexpr bool IsItemType(int itemType) { return itemType >= 0 && itemType < ITEM_TYPE_COUNT; }
 };

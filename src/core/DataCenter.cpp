@@ -1,5 +1,6 @@
 #include "core/DataCenter.h"
 
+#include "core/ItemCategory.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/ContentError.h"
@@ -68,10 +69,10 @@ void DataCenter::LoadCustomPreviews() {
     auto& res = eng::Resources::Get();
     const nlohmann::json* table = res.TryLoadJson("Tables/previews");
     bool anyEmpty = false;
-    for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
-        SpriteList& list = *CustomList(type);
+    for (const ItemCategory& c : kItemCategories) {
+        SpriteList& list = *CustomList(c.type);
         list.clear();
-        const char* folder = Configs::ITEM_FOLDERS[type];
+        const char* folder = c.folder;
         if (table && table->contains(folder) && (*table)[folder].is_array()) {
             for (const auto& name : (*table)[folder]) {
                 if (!name.is_string()) continue;
@@ -90,20 +91,11 @@ void DataCenter::LoadCustomPreviews() {
 }
 
 DataCenter::SpriteList* DataCenter::CustomList(int itemType) {
-    SpriteList* lists[Configs::ITEM_TYPE_COUNT] = {
-        &_listSkinPreviewCustom, &_listHairPreviewCustom, &_listEyesPreviewCustom,
-        &_listDressPreviewCustom, &_listTopPreviewCustom, &_listCoatPreviewCustom,
-        &_listBottomPreviewCustom, &_listSocksPreviewCustom, &_listShoesPreviewCustom,
-        &_listHeadAccessoryPreviewCustom, &_listAccessoryPreviewCustom, &_listHandPreviewCustom};
-    return Configs::IsItemType(itemType) ? lists[itemType] : nullptr;
+    return Configs::IsItemType(itemType) ? &_previews[static_cast<size_t>(itemType)] : nullptr;
 }
 
 DataCenter::SpriteList* DataCenter::LoadedList(int itemType) {
-    SpriteList* lists[Configs::ITEM_TYPE_COUNT] = {
-        &_listSkinPreview, &_listHairPreview, &_listEyesPreview, &_listDressPreview,
-        &_listTopPreview, &_listCoatPreview, &_listBottomPreview, &_listSocksPreview,
-        &_listShoesPreview, &_listHeadAccessoryPreview, &_listAccessoryPreview, &_listHandPreview};
-    return Configs::IsItemType(itemType) ? lists[itemType] : nullptr;
+    return Configs::IsItemType(itemType) ? &_loadedPreviews[static_cast<size_t>(itemType)] : nullptr;
 }
 
 const DataCenter::SpriteList* DataCenter::GetPreview(int itemType) const {

@@ -5,6 +5,7 @@
 // Wardrobe previews come from Tables/previews.json (category folder → sprite names). A category
 // whose list is empty falls back to every picture under its ItemData folder (LoadPreview).
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,18 @@ public:
 
     // The wardrobe pictures of a category (0..11); null for any other value.
     const SpriteList* GetPreview(int itemType) const;
-    const SpriteList& GetSkinPreview() const { return _listSkinPreviewCustom; }
-    const SpriteList& GetHairPreview() const { return _listHairPreviewCustom; }
-    const SpriteList& GetEyesPreview() const { return _listEyesPreviewCustom; }
-    const SpriteList& GetDressPreview() const { return _listDressPreviewCustom; }
-    const SpriteList& GetTopPreview() const { return _listTopPreviewCustom; }
-    const SpriteList& GetCoatPreview() const { return _listCoatPreviewCustom; }
-    const SpriteList& GetBottomPreview() const { return _listBottomPreviewCustom; }
-    const SpriteList& GetSocksPreview() const { return _listSocksPreviewCustom; }
-    const SpriteList& GetShoesPreview() const { return _listShoesPreviewCustom; }
-    const SpriteList& GetHeadAccessoryPreview() const { return _listHeadAccessoryPreviewCustom; }
-    const SpriteList& GetAccessoryPreview() const { return _listAccessoryPreviewCustom; }
-    const SpriteList& GetHandPreview() const { return _listHandPreviewCustom; }
+    const SpriteList& GetSkinPreview() const { return _previews[Configs::SKIN]; }
+    const SpriteList& GetHairPreview() const { return _previews[Configs::HAIR]; }
+    const SpriteList& GetEyesPreview() const { return _previews[Configs::EYES]; }
+    const SpriteList& GetDressPreview() const { return _previews[Configs::DRESS]; }
+    const SpriteList& GetTopPreview() const { return _previews[Configs::TOP]; }
+    const SpriteList& GetCoatPreview() const { return _previews[Configs::COAT]; }
+    const SpriteList& GetBottomPreview() const { return _previews[Configs::BOTTOM]; }
+    const SpriteList& GetSocksPreview() const { return _previews[Configs::SOCKS]; }
+    const SpriteList& GetShoesPreview() const { return _previews[Configs::SHOES]; }
+    const SpriteList& GetHeadAccessoryPreview() const { return _previews[Configs::HEAD_ACCESSORY]; }
+    const SpriteList& GetAccessoryPreview() const { return _previews[Configs::ACCESSORY]; }
+    const SpriteList& GetHandPreview() const { return _previews[Configs::HAND]; }
     // Loads every item picture of the twelve categories into the loaded-preview lists.
     void LoadPreview();
     const SpriteList* GetLoadedPreview(int itemType) const;
@@ -70,13 +71,10 @@ public:
     eng::RoutineHandle _countDownTime;
     std::vector<eng::Vec3> _listPosEffect;     // by CAMERA_FOCUS
     std::vector<eng::Vec3> _listScaleEffect;   // by CAMERA_FOCUS
-    SpriteList _listSkinPreview, _listHairPreview, _listEyesPreview, _listDressPreview,
-        _listTopPreview, _listCoatPreview, _listBottomPreview, _listSocksPreview,
-        _listShoesPreview, _listHeadAccessoryPreview, _listAccessoryPreview, _listHandPreview;
-    SpriteList _listSkinPreviewCustom, _listHairPreviewCustom, _listEyesPreviewCustom,
-        _listDressPreviewCustom, _listTopPreviewCustom, _listCoatPreviewCustom,
-        _listBottomPreviewCustom, _listSocksPreviewCustom, _listShoesPreviewCustom,
-        _listHeadAccessoryPreviewCustom, _listAccessoryPreviewCustom, _listHandPreviewCustom;
+    // Wardrobe pictures by ITEM_TYPE: every picture of the category's folder (LoadPreview), and
+    // the listed previews the wardrobe shows.
+    std::array<SpriteList, Configs::ITEM_TYPE_COUNT> _loadedPreviews;
+    std::array<SpriteList, Configs::ITEM_TYPE_COUNT> _previews;
 
     // The avatar picture at an index (a stored avatar index or a drawn one); null outside the list.
     const eng::Sprite* GetAvatar(int index) const;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/ItemCategory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Prefs.h"
@@ -136,10 +137,10 @@ void UserData::SetDailyRewardCount(int v) { SetInt(Configs::DAILY_REWARD_COUNT, 
 
 std::string UserData::GetItemData(int itemType) {
     if (!Configs::IsItemType(itemType)) return "";
-    return GetStr(Configs::ITEM_DATA_KEYS[itemType], Configs::DEFAULT_ITEM_DATA[itemType]);
+    return GetStr(ItemCategoryOf(itemType).key, ItemCategoryOf(itemType).defaultState);
 }
 void UserData::SetItemData(int itemType, const std::string& v) {
-    if (Configs::IsItemType(itemType)) SetStr(Configs::ITEM_DATA_KEYS[itemType], v);
+    if (Configs::IsItemType(itemType)) SetStr(ItemCategoryOf(itemType).key, v);
 }
 
 std::string UserData::SkinData() const { return GetItemData(Configs::SKIN); }
@@ -177,14 +178,13 @@ void UserData::SetGem(int v) { SetInt(Configs::GEM, v); }
 // ---- migration
 
 void UserData::CheckData() {
-    for (int type = 0; type < Configs::ITEM_TYPE_COUNT; ++type) {
-        const char* key = Configs::ITEM_DATA_KEYS[type];
+    for (const ItemCategory& c : kItemCategories) {
         // Missing, or stored as something other than a text: both get written.
-        const bool stored = Store().GetString(key, "\x01") != "\x01";
-        const std::string old = GetItemData(type);
-        const std::string fixed = FixData(old, Configs::DEFAULT_ITEM_DATA[type]);
+        const bool stored = Store().GetString(c.key, "\x01") != "\x01";
+        const std::string old = GetItemData(c.type);
+        const std::string fixed = FixData(old, c.defaultState);
         // Every write is a durable commit: rewrite only what is missing or has changed.
-        if (!stored || fixed != old) SetItemData(type, fixed);
+        if (!stored || fixed != old) SetItemData(c.type, fixed);
     }
 }
 
@@ -286,9 +286,7 @@ std::vector<std::string> UserData::ConvertStringToListSkinData(const std::string
             list.emplace_back();
             continue;
         }
-        std::string name = std::string(Configs::ITEM_FOLDERS[k]) + "/" + Configs::ITEM_STEMS[k];
-        name += cell == "ne" ? std::string("none") : cell;
-        list.push_back(std::move(name));
+        list.push_back(kItemCategories[k].Skin(cell == "ne" ? std::string("none") : cell));
     }
     return list;
 }
@@ -358,12 +356,12 @@ const eng::Sprite* UserData::GetImgItem(int itemType, int itemIndex) const {
 
 std::string UserData::ConvertIndexItemTypeToItemLink(int itemType) {
     if (!Configs::IsItemType(itemType)) return "";
-    return std::string("ItemData/") + Configs::ITEM_FOLDERS[itemType];
+    return std::string("ItemData/") + ItemCategoryOf(itemType).folder;
 }
 
 std::string UserData::GetSkinLink(int itemType, const std::string& skinName) {
     if (!Configs::IsItemType(itemType)) return skinName;
-    return std::string(Configs::ITEM_FOLDERS[itemType]) + "/" + skinName;
+    return std::string(ItemCategoryOf(itemType).folder) + "/" + skinName;
 }
 
 }  // namespace fw

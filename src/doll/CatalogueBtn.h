@@ -1,6 +1,9 @@
 // CatalogueBtn: one category tab of the wardrobe. The selected tab shows its border and rises out
 // of the row; changing tab asks for an interstitial (with the ad-ready overlay) before the
 // category's items are listed.
+//
+// Layout: {"template":"Prefabs/CatalogueBtn", "name":"catalogueTop", "pos":[-155,-40.3],
+// "props":{"type":4}}; the icon is the category's (UI/cat_<folder>).
 #pragma once
 #include "core/Configs.h"
 #include "platform/engine/Layouts.h"

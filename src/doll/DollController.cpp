@@ -1,6 +1,7 @@
 #include "doll/DollController.h"
 
 #include "core/DataCenter.h"
+#include "core/ItemCategory.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "doll/BlinkEffect.h"
@@ -8,36 +9,16 @@
 
 namespace fw {
 
-namespace {
-
-// Where each category's sparkle appears on our doll, in skeleton space (feet at the origin).
-const eng::Vec2 kBlinkPoints[Configs::ITEM_TYPE_COUNT] = {
-    {0, 400},   // SKIN: chest
-    {0, 640},   // HAIR
-    {0, 574},   // EYES
-    {0, 330},   // DRESS
-    {0, 420},   // TOP
-    {0, 390},   // COAT
-    {0, 320},   // BOTTOM
-    {-22, 110}, // SOCKS
-    {-25, 34},  // SHOES
-    {30, 670},  // HEAD_ACCESSORY
-    {0, 455},   // ACCESSORY
-    {68, 284},  // HAND
-};
-
-const char* kFieldProps[Configs::ITEM_TYPE_COUNT] = {"skin", "hair", "eyes", "dress", "top", "coat",
-                                                     "bottom", "socks", "shoes", "headAccessory",
-                                                     "accessory", "hand"};
-
-}  // namespace
+DollController::DollController(std::string name) : eng::Node(std::move(name)) {
+    for (const ItemCategory& c : kItemCategories) this->*c.field = c.Skin("00");
+}
 
 void DollController::Configure(const nlohmann::json& node) {
     auto props = node.find("props");
     if (props == node.end() || !props->is_object()) return;
     if (props->contains("skeleton")) _skeletonPath = props->at("skeleton").get<std::string>();
-    for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i)
-        if (props->contains(kFieldProps[i])) *FieldPtr(i) = props->at(kFieldProps[i]).get<std::string>();
+    for (const ItemCategory& c : kItemCategories)
+        if (props->contains(c.prop)) this->*c.field = props->at(c.prop).get<std::string>();
 }
 
 void DollController::Awake() {
@@ -81,32 +62,14 @@ void DollController::BuildPositions() {
 void DollController::PlaceAutoPosition(int type) {
     // Our own markers follow the body part, whatever size the doll has been given since.
     if (!_autoPos[type] || !_listPos[type]) return;
-    eng::Vec2 p = _skeletonAnim->SkeletonToLocal(kBlinkPoints[type]);
+    const ItemCategory& c = ItemCategoryOf(type);
+    eng::Vec2 p = _skeletonAnim->SkeletonToLocal({c.blinkX, c.blinkY});
     _listPos[type]->SetLocalPosition({p.x, p.y, 0});
-}
-
-std::string* DollController::FieldPtr(int type) {
-    switch (type) {
-    case Configs::SKIN: return &_skin;
-    case Configs::HAIR: return &_hair;
-    case Configs::EYES: return &_eyes;
-    case Configs::DRESS: return &_dress;
-    case Configs::TOP: return &_top;
-    case Configs::COAT: return &_coat;
-    case Configs::BOTTOM: return &_bottom;
-    case Configs::SOCKS: return &_socks;
-    case Configs::SHOES: return &_shoes;
-    case Configs::HEAD_ACCESSORY: return &_headAccessory;
-    case Configs::ACCESSORY: return &_accessory;
-    case Configs::HAND: return &_hand;
-    default: return nullptr;
-    }
 }
 
 const std::string& DollController::Field(int type) const {
     static const std::string kNone;
-    const std::string* f = const_cast<DollController*>(this)->FieldPtr(type);
-    return f ? *f : kNone;
+    return Configs::IsItemType(type) ? this->*ItemCategoryOf(type).field : kNone;
 }
 
 eng::Node* DollController::PosNode(int type) const {
@@ -125,16 +88,17 @@ void DollController::AddSkin(skel::Skin& to, const std::string& name) const {
 
 void DollController::UpdateSkin() {
     _charSkin = std::make_unique<skel::Skin>("character-base");
-    for (const std::string* n : {&_skindefault, &_skin, &_hair, &_eyes, &_dress, &_top, &_coat, &_bottom,
-                                 &_socks, &_shoes, &_headAccessory, &_accessory, &_hand})
-        if (!n->empty()) AddSkin(*_charSkin, *n);
+    if (!_skindefault.empty()) AddSkin(*_charSkin, _skindefault);
+    for (const ItemCategory& c : kItemCategories)
+        if (!(this->*c.field).empty()) AddSkin(*_charSkin, this->*c.field);
 }
 
 void DollController::AddEquipmentSkinsTo(skel::Skin& to) const {
-    // The dress comes after top, coat and bottom so that it covers them where they overlap.
-    for (const std::string* n : {&_skin, &_hair, &_eyes, &_top, &_coat, &_bottom, &_dress, &_socks, &_shoes,
-                                 &_headAccessory, &_accessory, &_hand})
-        if (!n->empty()) AddSkin(to, *n);
+    // In draw order: the dress comes after top, coat and bottom so that it covers them.
+    for (Configs::ITEM_TYPE type : kItemDrawOrder) {
+        const std::string& name = this->*ItemCategoryOf(type).field;
+        if (!name.empty()) AddSkin(to, name);
+    }
 }
 
 void DollController::UpdateCabinedSkin() {
@@ -151,10 +115,6 @@ void DollController::UpdateCabinedSkin() {
 
 void DollController::ChangeSkin(const std::string& itemSkin, Configs::ITEM_TYPE itemType) {
     switch (itemType) {
-    case Configs::SKIN: case Configs::HAIR: case Configs::EYES: case Configs::COAT: case Configs::SOCKS:
-    case Configs::SHOES: case Configs::HEAD_ACCESSORY: case Configs::ACCESSORY: case Configs::HAND:
-        *FieldPtr(itemType) = itemSkin;
-        break;
     case Configs::DRESS:
         WearDress();
         _dress = itemSkin;
@@ -173,6 +133,8 @@ void DollController::ChangeSkin(const std::string& itemSkin, Configs::ITEM_TYPE 
         _bottom = itemSkin;
         break;
     default:
+        // The other categories have no rules: the item just goes on.
+        if (Configs::IsItemType(itemType)) this->*ItemCategoryOf(itemType).field = itemSkin;
         break;
     }
     UpdateCabinedSkin();
@@ -201,14 +163,8 @@ void DollController::WearCoat() {
 }
 
 void DollController::SetDefaultSkin() {
-    _skin = "skin/skin00";
-    _hair = "hair/hair00";
-    _eyes = "eyes/eyes00";
-    _dress = "";
-    _top = "top/top00";
-    _coat = "";
-    _bottom = "bottom/bottom00";
-    _socks = _shoes = _headAccessory = _accessory = _hand = "";
+    for (const ItemCategory& c : kItemCategories)
+        this->*c.field = c.noneFirst ? std::string() : c.Skin("00");
 }
 
 void DollController::SetFirstSkin() {
@@ -225,13 +181,13 @@ void DollController::ResetSkin() {
 
 void DollController::SetDollData(const std::vector<std::string>& data) {
     SetDefaultSkin();
-    for (int i = 0; i < Configs::ITEM_TYPE_COUNT && i < static_cast<int>(data.size()); ++i) *FieldPtr(i) = data[i];
+    for (size_t i = 0; i < kItemCategories.size() && i < data.size(); ++i) this->*kItemCategories[i].field = data[i];
     UpdateCabinedSkin();
 }
 
 std::vector<std::string>& DollController::GetDollData() {
     _listData.clear();
-    for (int i = 0; i < Configs::ITEM_TYPE_COUNT; ++i) _listData.push_back(*FieldPtr(i));
+    for (const ItemCategory& c : kItemCategories) _listData.push_back(this->*c.field);
     return _listData;
 }
 

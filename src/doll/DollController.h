@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Configs.h"
+#include "core/DollOutfit.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Node.h"
 #include "platform/skeleton/Skeleton.h"
@@ -20,9 +21,10 @@
 
 namespace fw {
 
-class DollController : public eng::Node, public eng::Configurable {
+// The category fields (_skin, _hair, ...) come from DollOutfit.
+class DollController : public eng::Node, public eng::Configurable, public DollOutfit {
 public:
-    explicit DollController(std::string name = "DollController") : eng::Node(std::move(name)) {}
+    explicit DollController(std::string name = "DollController");
     const char* TypeName() const override { return "DollController"; }
     void Configure(const nlohmann::json& node) override;
     void Awake() override;
@@ -63,25 +65,12 @@ public:
     const std::string& Field(int type) const;
     eng::Node* PosNode(int type) const;
 
-    std::string _skindefault = "skindefault";
-    std::string _skin = "skin/skin00";
-    std::string _hair = "hair/hair00";
-    std::string _eyes = "eyes/eyes00";
-    std::string _dress = "dress/dress00";
-    std::string _top = "top/top00";
-    std::string _coat = "coat/coat00";
-    std::string _bottom = "bottom/bottom00";
-    std::string _socks = "socks/socks00";
-    std::string _shoes = "shoes/shoes00";
-    std::string _headAccessory = "headaccessory/ha00";
-    std::string _accessory = "accessory/accessory00";
-    std::string _hand = "hand/hand00";
+    std::string _skindefault = "skindefault";   // features every outfit shares, under the categories
 
 private:
     void UpdateSkin();
     void AddSkin(skel::Skin& to, const std::string& name) const;
     void AddEquipmentSkinsTo(skel::Skin& to) const;
-    std::string* FieldPtr(int type);
     void BuildPositions();
     void PlaceAutoPosition(int type);
 

@@ -3,6 +3,7 @@
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
 #include "core/GameManager.h"
+#include "core/ItemCategory.h"
 #include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
@@ -346,8 +347,7 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
         // The category's own pictures stand in for a missing preview list.
         pictures = dc->GetLoadedPreview(itemType);
     }
-    bool head = itemType == Configs::HAIR || itemType == Configs::EYES || itemType == Configs::HEAD_ACCESSORY ||
-                itemType == Configs::ACCESSORY;
+    const bool head = Configs::IsItemType(itemType) && ItemCategoryOf(itemType).headZoom;
     DollZoomEffect(head ? Configs::HEAD : Configs::DEFAULT);
     _itemScrollView->SetNormalizedPosition(0.f);
     if (!pictures) return;

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Configs.h"
+#include "core/ItemCategory.h"
 #include "platform/engine/Log.h"
 #include "platform/skeleton/Skeleton.h"
 
@@ -65,8 +66,11 @@ protected:
     }
     static std::shared_ptr<const skel::SkeletonData> data_;
     const std::string& State(int cat) const { return states_[cat]; }
-    std::vector<std::string> states_ = std::vector<std::string>(std::begin(Configs::DEFAULT_ITEM_DATA),
-                                                                std::end(Configs::DEFAULT_ITEM_DATA));
+    std::vector<std::string> states_ = [] {
+        std::vector<std::string> s;
+        for (const fw::ItemCategory& c : fw::kItemCategories) s.push_back(c.defaultState);
+        return s;
+    }();
 };
 std::shared_ptr<const skel::SkeletonData> ContentCheck::data_;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Configs.h"
+#include "core/ItemCategory.h"
 #include "core/UserData.h"
 #include "platform/engine/Log.h"
 #include "support/GameFixture.h"
@@ -52,7 +53,7 @@ TEST_F(UserDataTest, FreshProfileReadsEveryDefault) {
                                  u.ShoesData(), u.HeadAccessoryData(), u.AccessoryData(), u.HandData()};
     const size_t lengths[] = {10, 38, 33, 33, 23, 20, 23, 20, 37, 25, 26, 24};
     for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
-        EXPECT_EQ(items[t], Configs::DEFAULT_ITEM_DATA[t]) << "category " << t;
+        EXPECT_EQ(items[t], fw::ItemCategoryOf(t).defaultState) << "category " << t;
         EXPECT_EQ(items[t].size(), lengths[t]) << "category " << t;
         EXPECT_EQ(items[t][0], '1') << "item 0 of category " << t << " is owned";
     }
@@ -101,8 +102,8 @@ TEST_F(UserDataMigrationTest, FreshInstallWritesAllTwelveDefaults) {
     UserData::Instance();
     EXPECT_EQ(log.Count("Dont have new Data"), 12);
     for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
-        ASSERT_TRUE(Prefs().HasKey(Configs::ITEM_DATA_KEYS[t]));
-        EXPECT_EQ(Prefs().GetString(Configs::ITEM_DATA_KEYS[t], ""), Configs::DEFAULT_ITEM_DATA[t]);
+        ASSERT_TRUE(Prefs().HasKey(fw::ItemCategoryOf(t).key));
+        EXPECT_EQ(Prefs().GetString(fw::ItemCategoryOf(t).key, ""), fw::ItemCategoryOf(t).defaultState);
     }
 }
 
@@ -118,8 +119,8 @@ TEST_F(UserDataMigrationTest, OlderProfileGetsNewItemsAndKeepsLongerStrings) {
     UserData& u = *UserData::Instance();
     EXPECT_EQ(u.SkinData(), "1111110111");
     EXPECT_EQ(u.TopData(), "11111111111111111111111111");
-    EXPECT_EQ(u.CoatData(), std::string("01") + (Configs::DEFAULT_COAT_DATA + 2));
-    EXPECT_EQ(Prefs().GetString("handData", "?"), Configs::DEFAULT_HAND_DATA);
+    EXPECT_EQ(u.CoatData(), std::string("01") + (fw::ItemCategoryOf(Configs::COAT).defaultState + 2));
+    EXPECT_EQ(Prefs().GetString("handData", "?"), fw::ItemCategoryOf(Configs::HAND).defaultState);
     EXPECT_EQ(log.Count("Dont have new Data"), 10);
     EXPECT_TRUE(log.Contains("Has new Data. Old Data: 1111 === new Data: 1111110111"));
 }

@@ -7,12 +7,15 @@
 #include "ModesTestSupport.h"
 
 #include "core/DataCenter.h"
+#include "core/ItemCategory.h"
 #include "core/MainView.h"
 #include "core/UserData.h"
 #include "doll/CatalogueBtn.h"
 #include "doll/DollController.h"
 #include "doll/UnlockItemPopup.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
+#include "platform/engine/Sprite.h"
 #include "ui/Localization.h"
 
 using namespace fwtest;
@@ -61,7 +64,7 @@ TEST_F(WardrobeTest, RewardLockedItemGemsDecideBetweenAdAndPopup) {
     struct Case { int gems; bool popup; };
     for (Case c : {Case{399, false}, Case{400, true}}) {
         fw::UserData::SetGem(c.gems);
-        fw::UserData::SetItemData(fw::Configs::SKIN, fw::Configs::DEFAULT_SKIN_DATA);
+        fw::UserData::SetItemData(fw::Configs::SKIN, fw::ItemCategoryOf(fw::Configs::SKIN).defaultState);
         doll->SetFirstSkin();
         Open(fw::Configs::SKIN);
         fw::ItemBtn& b = Item("skin06");
@@ -136,6 +139,21 @@ TEST_F(WardrobeTest, LockedItemsExplainWithToasts) {
         EXPECT_FALSE(cap.Contains("rewarded")) << "no ad for a locked item";
         EXPECT_EQ(Entry(c.type), before);
         Advance(0.7);   // past the toast throttle
+    }
+}
+
+// The tabs are one template: each takes its category from its props and shows that category's icon.
+TEST_F(WardrobeTest, EachTabShowsItsCategory) {
+    std::vector<fw::CatalogueBtn*> tabs;
+    for (const auto& c : gp->CatalogueContent()->Children())
+        if (auto* t = dynamic_cast<fw::CatalogueBtn*>(c.get())) tabs.push_back(t);
+    ASSERT_EQ(tabs.size(), fw::kItemCategories.size());
+    for (size_t i = 0; i < tabs.size(); ++i) {
+        const fw::ItemCategory& c = fw::kItemCategories[i];
+        EXPECT_EQ(tabs[i]->Type(), c.type);
+        auto* icon = tabs[i]->FindAs<eng::Image>("icon");
+        ASSERT_TRUE(icon && icon->GetSprite()) << c.folder;
+        EXPECT_EQ(icon->GetSprite()->path, std::string("UI/cat_") + c.folder);
     }
 }
 

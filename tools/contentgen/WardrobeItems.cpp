@@ -1,8 +1,11 @@
 #include "WardrobeItems.h"
 
 #include <cmath>
+#include <cstring>
+#include <sstream>
 
 #include "WardrobeDraw.h"
+#include "core/ItemCategory.h"
 
 namespace contentgen::wardrobe {
 
@@ -908,20 +911,16 @@ void DrawHand(int index, const std::string& slot, cairo_t* cr) {
 }  // namespace
 
 const std::vector<Category>& Categories() {
-    static const std::vector<Category> cats = {
-        {"skin", "skin", 10, {"body", "legL", "legR", "armL", "armR", "head"}},
-        {"hair", "hair", 38, {"hairBack", "hairFront"}},
-        {"eyes", "eyes", 33, {"eyes"}},
-        {"dress", "dress", 33, {"dress", "dressSleeveL", "dressSleeveR"}},
-        {"top", "top", 23, {"top", "topSleeveL", "topSleeveR"}},
-        {"coat", "coat", 20, {"coatBack", "coat", "coatSleeveL", "coatSleeveR"}},
-        {"bottom", "bottom", 23, {"bottom"}},
-        {"socks", "socks", 20, {"socksL", "socksR"}},
-        {"shoes", "shoes", 37, {"shoesL", "shoesR"}},
-        {"headaccessory", "ha", 25, {"headAccessory"}},
-        {"accessory", "accessory", 26, {"accessory"}},
-        {"hand", "hand", 24, {"hand"}},
-    };
+    static const std::vector<Category> cats = [] {
+        std::vector<Category> out;
+        for (const fw::ItemCategory& c : fw::kItemCategories) {
+            Category cat{c.folder, c.stem, static_cast<int>(std::strlen(c.defaultState)), {}};
+            std::istringstream slots(c.slots);
+            for (std::string s; slots >> s;) cat.slots.push_back(s);
+            out.push_back(std::move(cat));
+        }
+        return out;
+    }();
     return cats;
 }
 
@@ -931,7 +930,7 @@ const std::vector<std::string>& DefaultSlots() {
 }
 
 bool IsEmptyItem(int cat, int index) {
-    return index == 0 && (cat == 3 || cat == 5 || cat == 7 || cat == 8 || cat >= 9);
+    return index == 0 && fw::Configs::IsItemType(cat) && fw::ItemCategoryOf(cat).noneFirst;
 }
 
 void DrawDefault(const std::string& slot, cairo_t* cr) {

@@ -16,7 +16,8 @@ struct Category {
     std::vector<std::string> slots;   // the slots the category's skins fill
 };
 
-// The twelve categories in wardrobe order, with their item counts.
+// The twelve categories in wardrobe order, read from the game's category table
+// (src/core/ItemCategory.h): item count = length of the default item states.
 const std::vector<Category>& Categories();
 // The slots of "skindefault" (features common to every outfit).
 const std::vector<std::string>& DefaultSlots();
