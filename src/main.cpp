@@ -18,7 +18,7 @@ namespace {
 
 const char* kUsage =
     "usage: fernwhistle [--data-dir DIR] [--headless] [--size WxH] [--seed N] [--automation] "
-    "[--gallery-dir DIR]\n";
+    "[--gallery-dir DIR] [--safe-area TOP,BOTTOM,LEFT,RIGHT]\n";
 
 int UsageError(const std::string& why) {
     std::cerr << "fernwhistle: " << why << "\n" << kUsage;
@@ -36,6 +36,22 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     } catch (...) {
         return false;
     }
+}
+
+// Four whole numbers of window pixels, none negative: "0,48,0,0".
+bool ParseInsets(const std::string& s, eng::Insets& out) {
+    float v[4] = {};
+    size_t pos = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t end = s.find(',', pos);
+        if ((i < 3) != (end != std::string::npos)) return false;
+        std::string part = s.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        if (part.empty() || part.size() > 4 || part.find_first_not_of("0123456789") != std::string::npos) return false;
+        v[i] = static_cast<float>(std::stoi(part));
+        pos = end + 1;
+    }
+    out = {v[0], v[1], v[2], v[3]};
+    return true;
 }
 
 std::string DefaultGalleryDir() {
@@ -66,6 +82,9 @@ int main(int argc, char** argv) {
             if (!value(cfg.galleryDir) || cfg.galleryDir.empty()) return UsageError("--gallery-dir needs a folder");
         } else if (a == "--size") {
             if (!value(v) || !ParseSize(v, cfg.width, cfg.height)) return UsageError("--size needs WxH, e.g. 540x960");
+        } else if (a == "--safe-area") {
+            if (!value(v) || !ParseInsets(v, cfg.safeArea))
+                return UsageError("--safe-area needs TOP,BOTTOM,LEFT,RIGHT in window pixels, e.g. 80,40,0,0");
         } else if (a == "--seed") {
             if (!value(v)) return UsageError("--seed needs a number");
             try {

@@ -147,3 +147,26 @@ TEST_F(AutomationTest, ButtonsOffTheScreenCannotBeTapped) {
     EXPECT_NE(r["error"].get<std::string>().find("off the screen"), std::string::npos);
     EXPECT_EQ(Run("buttons")["buttons"], json::array({"Home.OnClickShop"}));
 }
+
+TEST_F(AutomationTest, KeyBackPressesTheFrontmostReachableBackButton) {
+    int homeBack = 0, popupClose = 0;
+    auto* back = AddButton("backBtn", {-450, 800}, {120, 120}, &homeBack);
+    back->SetBack(true);
+    auto* popup = Add<Image>("popup");
+    popup->SetSize({1080, 1920});   // its mask covers the screen
+    auto* close = AddButton("closeBtn", {400, 600}, {120, 120}, &popupClose, popup);
+    close->SetBack(true);
+
+    json r = Run("key back");
+    EXPECT_EQ(r["ok"], true);
+    EXPECT_EQ(r["pressed"], "closeBtn");
+    EXPECT_EQ(popupClose, 1);
+    EXPECT_EQ(homeBack, 0);
+
+    close->SetActive(false);   // a popup without a close button (scoring): the key does nothing
+    EXPECT_EQ(Run("key back")["pressed"], nullptr);
+    popup->SetActive(false);
+    Run("key back");
+    EXPECT_EQ(homeBack, 1);
+    EXPECT_EQ(Run("key forward")["ok"], false);
+}

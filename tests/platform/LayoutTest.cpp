@@ -199,3 +199,46 @@ TEST_F(LayoutTest, LayoutGroupsPlaceChildrenAndFitThemselves) {
     EXPECT_NEAR(col->Child(0)->LocalPosition().y, top - 10 - 25, 1e-3);
     EXPECT_NEAR(col->Child(1)->LocalPosition().y, top - 10 - 50 - 5 - 35, 1e-3);
 }
+
+TEST_F(LayoutTest, CanvasHoldsTheDesignAreaWholeOnEveryShape) {
+    struct Case { int w, h; Vec2 canvas; } cases[] = {
+        {540, 960, {1080, 1920}},     // 9:16
+        {1080, 2400, {1080, 2400}},   // 20:9 phone: taller
+        {720, 1560, {1080, 2340}},    // 19.5:9
+        {1536, 2048, {1440, 1920}},   // 4:3 tablet: wider
+        {2048, 1536, {2560, 1920}},   // landscape window
+    };
+    for (const Case& c : cases) {
+        Vec2 got = Display::CanvasFor(c.w, c.h);
+        EXPECT_NEAR(got.x, c.canvas.x, 0.01) << c.w << "x" << c.h;
+        EXPECT_NEAR(got.y, c.canvas.y, 0.01) << c.w << "x" << c.h;
+    }
+}
+
+TEST_F(LayoutTest, EdgesAnchorInsideTheSafeAreaAndStretchedNodesFillTheCanvas) {
+    json j = json::parse(R"({"type": "Node", "name": "screen", "stretch": true, "children": [
+        {"type": "Image", "name": "bg", "stretch": true, "cover": true},
+        {"type": "Node", "name": "panel", "size": [1080, 1920], "children": [
+            {"type": "Button", "name": "close", "edge": "top-right", "pos": [-70, -70], "size": [100, 100]}]},
+        {"type": "Button", "name": "back", "edge": "top-left", "pos": [70, -70], "size": [100, 100]},
+        {"type": "Image", "name": "bar", "edge": "bottom-stretch", "pivot": [0.5, 0], "size": [0, 200]}]})");
+    Node* screen = Layouts::InstantiateJson(j, "inline.json", Scene());
+    Root().SetSafeInsets({100, 40, 20, 0});   // a notch at the top, rounded corners below
+    auto* bg = screen->FindAs<Image>("bg");
+    EXPECT_EQ(bg->RectSize(), (Vec2{1080, 1920}));   // under the inset too
+    EXPECT_TRUE(bg->Cover());
+    Vec3 back = screen->Find("back")->WorldPosition();
+    EXPECT_NEAR(back.x, -540 + 20 + 70, 0.01);
+    EXPECT_NEAR(back.y, 960 - 100 - 70, 0.01);
+    // Inside a centred design-sized panel the corner is the panel's, cut by the inset only where
+    // the inset reaches into it.
+    Vec3 close = screen->Find("close")->WorldPosition();
+    EXPECT_NEAR(close.x, 540 - 70, 0.01);
+    EXPECT_NEAR(close.y, 960 - 100 - 70, 0.01);
+    Node* bar = screen->Find("bar");
+    EXPECT_NEAR(bar->RectSize().x, 1060, 0.01);
+    EXPECT_NEAR(bar->WorldPosition().y, -960 + 40, 0.01);
+
+    json bad = json::parse(R"({"type": "Node", "name": "x", "edge": "middle"})");
+    EXPECT_THROW(Layouts::InstantiateJson(bad, "bad.json", Scene()), ContentError);
+}

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <vector>
 
+#include "BackKey.h"
 #include "Button.h"
 #include "CanvasGroup.h"
 #include "ContentError.h"
@@ -60,12 +61,6 @@ void CollectButtons(Node& n, const std::string& handler, std::vector<Button*>& o
     for (const auto& c : n.Children()) CollectButtons(*c, handler, out);
 }
 
-Vec2 CentreWorld(const Node& n) {
-    Vec2 s = n.RectSize();
-    Vec2 pv = n.Pivot();
-    return n.LocalToWorld({(0.5f - pv.x) * s.x, (0.5f - pv.y) * s.y});
-}
-
 bool IsWithin(const Node* hit, const Node* target) {
     for (; hit; hit = hit->Parent())
         if (hit == target) return true;
@@ -105,7 +100,7 @@ json Automation::Execute(const std::string& line) {
             if (index >= static_cast<int>(found.size()))
                 return Fail("no active button bound to " + args[1] + (index ? " with index " + std::to_string(index) : ""));
             Button* b = found[static_cast<size_t>(index)];
-            Vec2 canvas = display.WorldToCanvas(CentreWorld(*b));
+            Vec2 canvas = display.WorldToCanvas(b->CentreWorld());
             if (cmd == "where") {
                 Vec2 px = display.CanvasToWindow(canvas);
                 return json{{"ok", true}, {"x", std::lround(px.x)}, {"y", std::lround(px.y)}};
@@ -179,7 +174,7 @@ json Automation::Execute(const std::string& line) {
             json list = json::array();
             for (Button* b : all) {
                 if (!b->ActiveInHierarchy() || !InputReaches(*b)) continue;
-                Vec2 c = display.WorldToCanvas(CentreWorld(*b));
+                Vec2 c = display.WorldToCanvas(b->CentreWorld());
                 Vec2 size = display.CanvasSize();
                 if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) continue;   // off the screen
                 if (PressTarget(display.HitTest(root, c)) != b) continue;           // covered
@@ -201,6 +196,11 @@ json Automation::Execute(const std::string& line) {
             RgbImage img = engine_.Screenshot();
             if (!img.SavePng(args[1])) return Fail("cannot write " + args[1]);
             return json{{"ok", true}, {"file", args[1]}, {"width", img.width}, {"height", img.height}};
+        }
+        if (cmd == "key") {
+            if (args.size() != 2 || args[1] != "back") return Fail("key needs back");
+            std::string pressed = BackKey::Press(root, display);
+            return json{{"ok", true}, {"pressed", pressed.empty() ? json(nullptr) : json(pressed)}};
         }
         if (cmd == "quit") {
             engine_.Quit();

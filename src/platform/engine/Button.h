@@ -22,6 +22,9 @@ public:
     void SetOnClick(std::function<void()> fn) { onClick_ = std::move(fn); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool i) { interactable_ = i; }
+    // The back key presses the frontmost reachable button marked back (a popup's close button).
+    bool IsBack() const { return back_; }
+    void SetBack(bool b) { back_ = b; }
     // Runs the action (input and automation call this after their hit test).
     void Click();
     // True when a handler is bound (named and resolvable, or direct).
@@ -33,6 +36,7 @@ private:
     int arg_ = 0;
     std::function<void()> onClick_;
     bool interactable_ = true;
+    bool back_ = false;
     bool pressed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "Button.h"
+#include "BackKey.h"
 #include "CanvasGroup.h"
 #include "Engine.h"
 #include "Image.h"
@@ -24,7 +25,7 @@ namespace eng {
 
 namespace {
 
-constexpr float kCanvasHeight = 1920.f;
+constexpr float kDesignWidth = 1080.f, kDesignHeight = 1920.f;
 constexpr float kDragThreshold = 20.f;    // canvas units a press may wander before it is a drag
 constexpr float kPressedScale = 0.95f;
 constexpr size_t kTextCacheSoftCap = 256;
@@ -213,7 +214,7 @@ struct Display::Impl {
     bool clipped = false;
     size_t cover = SIZE_MAX;   // the last command that hides everything recorded before it
 
-    Vec2 Canvas() const { return {kCanvasHeight * static_cast<float>(pw) / static_cast<float>(std::max(ph, 1)), kCanvasHeight}; }
+    Vec2 Canvas() const { return Display::CanvasFor(pw, ph); }
 
     // The texture of a picture drawn at `want` target pixels per picture pixel (from its rect, so
     // animations do not count). A picture from a file that is drawn smaller than it is keeps a
@@ -408,7 +409,21 @@ struct Display::Impl {
                          : 1.f;
         SDL_Texture* tex = Tex(sp, want);
         if (sp && !tex) return;
-        if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
+        float u0 = 0, u1 = 1, vb = 1, vt = 0;   // the whole picture
+        if (tex && img.Cover() && sp->width > 0 && sp->height > 0) {
+            // Crop the picture's middle to the rect's aspect.
+            float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
+            float want = std::fabs(size.x / size.y);
+            if (want < aspect) {
+                float keep = want / aspect;
+                u0 = (1 - keep) / 2;
+                u1 = 1 - u0;
+            } else {
+                float keep = aspect / want;
+                vt = (1 - keep) / 2;
+                vb = 1 - vt;
+            }
+        } else if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
             float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
             float w = size.x, h = size.y;
             if (w / h > aspect) w = h * aspect; else h = w / aspect;
@@ -431,7 +446,7 @@ struct Display::Impl {
                 for (int i = 0; i < 3; ++i)
                     quads.push_back({xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
         } else {
-            quads.push_back({x0, y0, x1, y1, 0, 1, 1, 0});
+            quads.push_back({x0, y0, x1, y1, u0, vb, u1, vt});
         }
         FillMode mode = img.GetFillMode();
         float amount = std::clamp(img.FillAmount(), 0.f, 1.f);
@@ -794,6 +809,12 @@ int Display::PixelWidth() const { return impl_->pw; }
 int Display::PixelHeight() const { return impl_->ph; }
 Vec2 Display::CanvasSize() const { return impl_->Canvas(); }
 
+Vec2 Display::CanvasFor(int pixelWidth, int pixelHeight) {
+    float w = static_cast<float>(std::max(pixelWidth, 1)), h = static_cast<float>(std::max(pixelHeight, 1));
+    if (w * kDesignHeight < h * kDesignWidth) return {kDesignWidth, kDesignWidth * h / w};
+    return {kDesignHeight * w / h, kDesignHeight};
+}
+
 Vec2 Display::CanvasToWorld(Vec2 c) const {
     Vec2 s = CanvasSize();
     return {c.x - s.x / 2, s.y / 2 - c.y};
@@ -805,7 +826,7 @@ Vec2 Display::WorldToCanvas(Vec2 w) const {
 }
 
 Vec2 Display::CanvasToWindow(Vec2 c) const {
-    float k = static_cast<float>(impl_->ph) / kCanvasHeight;
+    float k = static_cast<float>(impl_->pw) / CanvasSize().x;
     return {c.x * k, c.y * k};
 }
 
@@ -829,7 +850,7 @@ bool Display::PumpEvents(Node& root) {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(d.window, &ww, &wh);
     auto toCanvas = [&](int x, int y) {
-        float k = kCanvasHeight / static_cast<float>(std::max(wh, 1));
+        float k = CanvasSize().x / static_cast<float>(std::max(ww, 1));
         return Vec2{static_cast<float>(x) * k, static_cast<float>(y) * k};
     };
     SDL_Event e;
@@ -857,6 +878,11 @@ bool Display::PumpEvents(Node& root) {
                 if (InputField* f = InputField::FocusedField()) f->TypeText(e.text.text);
                 break;
             case SDL_KEYDOWN:
+                // Escape, and the phone's back button (SDL reports it as AC_BACK).
+                if ((e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) && !e.key.repeat) {
+                    BackKey::Press(root, *this);
+                    break;
+                }
                 if (InputField* f = InputField::FocusedField()) {
                     if (e.key.keysym.sym == SDLK_BACKSPACE) f->Backspace();
                     else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) f->Blur();

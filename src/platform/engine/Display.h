@@ -49,7 +49,10 @@ public:
     bool Headless() const;
     int PixelWidth() const;    // window pixels
     int PixelHeight() const;
-    Vec2 CanvasSize() const;   // 1920 high, width by aspect
+    // The canvas always holds the 1080 x 1920 design area whole, centred: 1080 wide and taller on
+    // screens narrower than 9:16, 1920 high and wider on wider ones.
+    Vec2 CanvasSize() const;
+    static Vec2 CanvasFor(int pixelWidth, int pixelHeight);
     // Window: polls SDL events (pointer, text, focus, resize, quit) and delivers them. Returns
     // false when the window asks to close.
     bool PumpEvents(Node& root);

@@ -109,7 +109,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
     audio_ = std::make_unique<Audio>(cfg_.headless);
 
     root_ = std::make_unique<Node>("Canvas");
-    root_->SetSizeDelta(display_->CanvasSize());
+    FitCanvas();
     sceneRoot_ = root_->AddChild(std::make_unique<Node>("SceneRoot"));
     persistentRoot_ = root_->AddChild(std::make_unique<Node>("PersistentRoot"));
     overlayRoot_ = root_->AddChild(std::make_unique<Node>("OverlayRoot"));
@@ -162,6 +162,20 @@ Node& Engine::PersistentRoot() { return *persistentRoot_; }
 Node& Engine::OverlayRoot() { return *overlayRoot_; }
 Vec2 Engine::CanvasSize() const { return display_->CanvasSize(); }
 
+void Engine::FitCanvas() {
+    Vec2 c = display_->CanvasSize();
+    root_->SetSizeDelta(c);
+    float k = c.x / static_cast<float>(std::max(display_->PixelWidth(), 1));   // canvas units per pixel
+    const Insets& px = cfg_.safeArea;
+    Insets in{px.top * k, px.bottom * k, px.left * k, px.right * k};
+    // A landscape window shows the portrait game in a column no wider than 3:4, on the background.
+    float column = c.y * 3.f / 4.f;
+    float side = std::max(0.f, (c.x - column) / 2);
+    in.left = std::max(in.left, side);
+    in.right = std::max(in.right, side);
+    root_->SetSafeInsets(in);
+}
+
 void Engine::FinishFrame() {
     Node::EngineFlushDestroys();
     if (pendingScene_.empty()) return;
@@ -195,7 +209,7 @@ void Engine::Step() {
 
     time_->Tick(dt);
     RunPosted();
-    root_->SetSizeDelta(display_->CanvasSize());
+    FitCanvas();
     if (!cfg_.headless && !display_->PumpEvents(*root_)) Quit();
 
     Node::EngineBeginUpdatePass();

@@ -16,7 +16,10 @@
 //
 // Trees: SceneRoot() is replaced by LoadScene; PersistentRoot() survives scene changes and draws
 // over the scene; OverlayRoot() draws over everything (ads). All three are canvas-sized.
-// Canvas: 1920 units high, width from the window's aspect (540x960 → 1080x1920).
+// Canvas: holds the 1080x1920 design area whole and centred (Display::CanvasFor): 1080 wide and
+// taller on narrow phones (1080x2400 → 1080x2400), 1920 high and wider on tablets. It follows the
+// window's size every frame. The canvas root keeps the safe area (the configured inset, plus side
+// margins that keep edge content within a portrait 3:4 column on a landscape window).
 // Canvas coordinates (automation `tap-at`) are x right, y down from the top-left corner.
 #pragma once
 #include <chrono>
@@ -48,6 +51,7 @@ struct EngineConfig {
     std::vector<std::string> contentRoots;  // default: "<exe dir>/content"
     bool headless = false;
     int width = 540, height = 960;        // window pixels
+    Insets safeArea;                      // window pixels kept clear of edge content (notches)
     uint64_t seed = 0;
     bool seeded = false;                  // false: seed from the clock
     std::string productName = "Fernwhistle";
@@ -125,6 +129,7 @@ public:
     const std::string& ProductName() const { return cfg_.productName; }
 
 private:
+    void FitCanvas();   // the root follows the window: canvas size and safe area
     void RunPosted();
     void FinishFrame();
 

@@ -26,6 +26,9 @@ public:
     int Slice() const { return slice_; }
     void SetPreserveAspect(bool p) { preserveAspect_ = p; }
     bool PreserveAspect() const { return preserveAspect_; }
+    // Keep the picture's aspect and fill the whole rect, cropping what overflows (backgrounds).
+    void SetCover(bool c) { cover_ = c; }
+    bool Cover() const { return cover_; }
     void SetFill(FillMode mode, float amount) { fillMode_ = mode; fill_ = amount; }
     FillMode GetFillMode() const { return fillMode_; }
     float FillAmount() const { return fill_; }
@@ -37,6 +40,7 @@ private:
     Color color_{};
     int slice_ = 0;
     bool preserveAspect_ = false;
+    bool cover_ = false;
     FillMode fillMode_ = FillMode::None;
     float fill_ = 1.f;
     bool raycast_ = true;

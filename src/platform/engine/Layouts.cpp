@@ -37,6 +37,22 @@ std::map<std::string, Layouts::Factory>& Registry() {
 
 constexpr int kMaxTemplateDepth = 16;
 
+// Anchors of an edge or corner of the parent: "top-left" is x 0, y 1 (y up).
+bool EdgeAnchors(const std::string& e, Vec2& lo, Vec2& hi) {
+    static const std::map<std::string, std::pair<Vec2, Vec2>> edges = {
+        {"top", {{0.5f, 1}, {0.5f, 1}}},       {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"left", {{0, 0.5f}, {0, 0.5f}}},      {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"top-left", {{0, 1}, {0, 1}}},        {"top-right", {{1, 1}, {1, 1}}},
+        {"bottom-left", {{0, 0}, {0, 0}}},     {"bottom-right", {{1, 0}, {1, 0}}},
+        {"top-stretch", {{0, 1}, {1, 1}}},     {"bottom-stretch", {{0, 0}, {1, 0}}},
+    };
+    auto it = edges.find(e);
+    if (it == edges.end()) return false;
+    lo = it->second.first;
+    hi = it->second.second;
+    return true;
+}
+
 class Builder {
 public:
     explicit Builder(Resources& res) : res_(res) {
@@ -167,6 +183,20 @@ private:
             n.SetAnchors(has("anchorMin") ? V2(j["anchorMin"], file, "anchorMin") : n.AnchorMin(),
                          has("anchorMax") ? V2(j["anchorMax"], file, "anchorMax") : n.AnchorMax());
         }
+        if (has("edge")) {
+            std::string e = Str(j, "edge", file, "");
+            Vec2 lo, hi;
+            if (!EdgeAnchors(e, lo, hi))
+                throw ContentError(file, "unknown edge '" + e + "' (top, bottom, left, right, top-left, top-right, "
+                                         "bottom-left, bottom-right, top-stretch, bottom-stretch)");
+            n.SetAnchors(lo, hi);
+            n.SetInSafeArea(true);
+        }
+        if (has("stretch") && Bool(j["stretch"], file, "stretch")) {
+            n.SetAnchors({0, 0}, {1, 1});
+            if (!has("size")) n.SetSizeDelta({0, 0});
+        }
+        if (has("safe")) n.SetInSafeArea(Bool(j["safe"], file, "safe"));
         if (has("pivot")) n.SetPivot(V2(j["pivot"], file, "pivot"));
         if (has("pos")) n.SetAnchoredPosition(V2(j["pos"], file, "pos"));
         if (has("size")) n.SetSizeDelta(V2(j["size"], file, "size"));
@@ -194,6 +224,7 @@ private:
             if (has("color")) img->SetColor(Col(j["color"], file));
             if (has("slice")) img->SetSlice(static_cast<int>(Num(j["slice"], file, "slice")));
             if (has("preserveAspect")) img->SetPreserveAspect(Bool(j["preserveAspect"], file, "preserveAspect"));
+            if (has("cover")) img->SetCover(Bool(j["cover"], file, "cover"));
             if (has("raycast")) img->SetRaycastTarget(Bool(j["raycast"], file, "raycast"));
             if (has("fill")) {
                 const json& f = j["fill"];
@@ -237,6 +268,7 @@ private:
             if (has("handler")) b->SetHandler(Str(j, "handler", file, ""), b->Arg());
             if (has("arg")) b->SetArg(static_cast<int>(Num(j["arg"], file, "arg")));
             if (has("interactable")) b->SetInteractable(Bool(j["interactable"], file, "interactable"));
+            if (has("back")) b->SetBack(Bool(j["back"], file, "back"));
         }
         if (auto* g = dynamic_cast<CanvasGroup*>(&n)) {
             if (has("alpha")) g->SetAlpha(Num(j["alpha"], file, "alpha"));

@@ -7,8 +7,15 @@
 //     "active": true,
 //     "anchorMin": [0.5,0.5], "anchorMax": [0.5,0.5], "pivot": [0.5,0.5],
 //     "pos": [0, -300], "size": [420, 140], "scale": [1,1], "rotation": 0,
+//     "edge": "top-left",          // anchored to that edge or corner of the parent, inside the safe
+//                                  // area; pos is measured from it (top, bottom, left, right, the
+//                                  // four corners, top-stretch, bottom-stretch: full width)
+//     "stretch": true,             // fills the parent (size, if given, is the margin: [-40,-40])
+//     "safe": true,                // anchors inside the safe area (set by "edge")
 //     "sprite": "UI/btn_primary", "color": "#ffffff" or "$primary", "slice": 40, "fill": [mode, amount],
 //     "preserveAspect": true, "raycast": true, "nativeSize": false,
+//     "cover": true,               // the picture keeps its aspect and fills the rect, cropped
+//     "back": true,                // Button: what the back key presses (see BackKey.h)
 //     "text": "literal", "fontSize": 48 or "$title", "align": ["center","middle"], "wrap": true,
 //     "bold": false, "shrink": false, "outline": [4, "#000000"],
 //     "textId": 12,                // localized label (a game type registered as "Language")

@@ -1,4 +1,4 @@
-// Small value types shared by the whole engine: 2D/3D vectors and RGBA colours.
+// Small value types shared by the whole engine: 2D/3D vectors, RGBA colours, edge insets.
 // World space is y-up with the origin at the centre of the canvas (1920 units high).
 #pragma once
 #include <cmath>
@@ -32,6 +32,12 @@ struct Color {
     // "#rrggbb" or "#rrggbbaa"; returns white on a malformed text (callers validate content).
     static Color FromHex(const char* hex);
     constexpr bool operator==(const Color&) const = default;
+};
+
+// Distances in from the four edges of a rectangle (the safe area of a notched screen).
+struct Insets {
+    float top = 0, bottom = 0, left = 0, right = 0;
+    constexpr bool operator==(const Insets&) const = default;
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

@@ -329,9 +329,28 @@ void Node::EngineTeardown() { DestroyHooks(); }
 
 // ---- rect transform
 
+void Node::AnchorArea(Vec2& lo, Vec2& size) const {
+    size = parent_->RectSize();
+    lo = {-parent_->pivot_.x * size.x, -parent_->pivot_.y * size.y};
+    if (!inSafeArea_) return;
+    const Node* root = parent_;
+    while (root->parent_) root = root->parent_;
+    Insets in = root->safeInsets_;
+    if (in == Insets{}) return;
+    // The root's safe rect (root pivot at the world origin), seen from the parent.
+    Vec2 rs = root->sizeDelta_;
+    Vec2 r0{-root->pivot_.x * rs.x + in.left, -root->pivot_.y * rs.y + in.bottom};
+    Vec2 r1{(1 - root->pivot_.x) * rs.x - in.right, (1 - root->pivot_.y) * rs.y - in.top};
+    Vec2 a = parent_->WorldToLocal(r0), b = parent_->WorldToLocal(r1);
+    Vec2 hi{std::min(lo.x + size.x, std::max(a.x, b.x)), std::min(lo.y + size.y, std::max(a.y, b.y))};
+    lo = {std::max(lo.x, std::min(a.x, b.x)), std::max(lo.y, std::min(a.y, b.y))};
+    size = {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
+}
+
 Vec2 Node::RectSize() const {
     if (!parent_) return sizeDelta_;
-    Vec2 p = parent_->RectSize();
+    Vec2 lo, p;
+    AnchorArea(lo, p);
     return {(anchorMax_.x - anchorMin_.x) * p.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * p.y + sizeDelta_.y};
 }
 
@@ -340,12 +359,18 @@ void Node::SetSize(Vec2 size) {
         sizeDelta_ = size;
         return;
     }
-    Vec2 p = parent_->RectSize();
+    Vec2 lo, p;
+    AnchorArea(lo, p);
     sizeDelta_ = {size.x - (anchorMax_.x - anchorMin_.x) * p.x, size.y - (anchorMax_.y - anchorMin_.y) * p.y};
 }
 
 void Node::SetWidth(float w) {
-    float px = parent_ ? parent_->RectSize().x : 0.f;
+    float px = 0.f;
+    if (parent_) {
+        Vec2 lo, p;
+        AnchorArea(lo, p);
+        px = p.x;
+    }
     sizeDelta_.x = w - (anchorMax_.x - anchorMin_.x) * px;
 }
 
@@ -356,11 +381,11 @@ void Node::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
 
 Vec2 Node::AnchorReference() const {
     if (!parent_) return {};
-    Vec2 p = parent_->RectSize();
-    Vec2 pp = parent_->pivot_;
+    Vec2 lo, p;
+    AnchorArea(lo, p);
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
-    return {(ax - pp.x) * p.x, (ay - pp.y) * p.y};
+    return {lo.x + ax * p.x, lo.y + ay * p.y};
 }
 
 Vec3 Node::LocalPosition() const {
@@ -398,6 +423,11 @@ Vec3 Node::WorldPosition() const {
 void Node::SetWorldPosition(Vec3 p) {
     Vec2 l = parent_ ? parent_->WorldToLocal({p.x, p.y}) : Vec2{p.x, p.y};
     SetLocalPosition({l.x, l.y, p.z});
+}
+
+Vec2 Node::CentreWorld() const {
+    Vec2 s = RectSize();
+    return LocalToWorld({(0.5f - pivot_.x) * s.x, (0.5f - pivot_.y) * s.y});
 }
 
 bool Node::ContainsWorldPoint(Vec2 p) const {

@@ -21,6 +21,9 @@
 // rotation (degrees, counter-clockwise) and z (ignored for drawing; tree order draws).
 // LocalPosition() is the pivot's position in the parent's space (parent pivot at origin):
 // anchor reference point + anchoredPosition. Setting it moves anchoredPosition.
+// Safe area: a root node (the canvas) may keep an inset for notches and rounded corners; a node
+// marked SetInSafeArea anchors to the part of its parent's rect that lies inside that inset, so
+// bars and corner buttons keep clear of it while backgrounds still fill the whole parent.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -93,6 +96,12 @@ public:
     void SetAnchoredPosition(Vec2 p) { anchoredPos_ = p; }
     // Sets both rectangle offsets (offsetMin, offsetMax) as common UI engines do.
     void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
+    // Anchor to the part of the parent's rect inside the root's safe-area inset (edge content).
+    void SetInSafeArea(bool on) { inSafeArea_ = on; }
+    bool InSafeArea() const { return inSafeArea_; }
+    // On a root (the canvas): the inset in its units, kept clear by nodes in the safe area.
+    void SetSafeInsets(Insets i) { safeInsets_ = i; }
+    Insets SafeInsets() const { return safeInsets_; }
     // The node's own rect size in its own units (from anchors, parent size and sizeDelta).
     Vec2 RectSize() const;
     void SetSize(Vec2 size);   // sets sizeDelta so that RectSize() == size
@@ -110,6 +119,8 @@ public:
     // Maps a point of this node's local space (pivot at origin) to world space and back.
     Vec2 LocalToWorld(Vec2 p) const;
     Vec2 WorldToLocal(Vec2 p) const;
+    // World position of the centre of this node's rect (where a tap on it lands).
+    Vec2 CentreWorld() const;
     // True when the world point lies inside this node's rect.
     bool ContainsWorldPoint(Vec2 p) const;
 
@@ -168,6 +179,9 @@ private:
     void DestroyHooks();  // OnDisable/OnDestroy, routines and tweens ended, over this subtree
     std::unique_ptr<Node> Detach();
     Vec2 AnchorReference() const;   // anchor reference point in parent's local space
+    // The rect the anchors divide, in the parent's local space: the parent's rect, cut to the
+    // root's safe area for a node in it.
+    void AnchorArea(Vec2& lo, Vec2& size) const;
 
     uint64_t id_;
     std::string name_;
@@ -186,6 +200,8 @@ private:
     Vec3 scale_{1, 1, 1};
     float rotation_ = 0;
     float z_ = 0;
+    bool inSafeArea_ = false;
+    Insets safeInsets_{};
     std::map<std::string, Handler> handlers_;
 };
 
