@@ -15,15 +15,6 @@
 namespace fw {
 
 namespace {
-// Sizes a background to cover the whole canvas at its own aspect, whatever the window's shape.
-void CoverCanvas(eng::Image& bg) {
-    const eng::Sprite* sprite = bg.GetSprite();
-    if (!sprite || sprite->width <= 0 || sprite->height <= 0) return;
-    const eng::Vec2 canvas = eng::Engine::Current().CanvasSize();
-    const float scale = std::max(canvas.x / static_cast<float>(sprite->width), canvas.y / static_cast<float>(sprite->height));
-    bg.SetSize({static_cast<float>(sprite->width) * scale, static_cast<float>(sprite->height) * scale});
-}
-
 void ShowBanner(bool show) {
     if (auto* ads = AdsManager::Instance()) ads->ShowBannerAds(show);
 }
@@ -34,10 +25,7 @@ LoadingScreen::LoadingScreen(std::string name) : eng::Node(std::move(name)) {
 }
 
 void LoadingScreen::Awake() {
-    SetAnchors({0, 0}, {1, 1});
-    SetSizeDelta({0, 0});
     _playFrame = Require<eng::Node>("playFrame", "Screens/Loading");
-    CoverCanvas(*Require<eng::Image>("bg", "Screens/Loading"));
 }
 
 void LoadingScreen::Start() {

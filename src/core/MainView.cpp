@@ -24,15 +24,11 @@ eng::Node* Splice(eng::Node& parent, const char* layout, const char* name) {
 }  // namespace
 
 void MainView::Awake() {
-    SetAnchors({0, 0}, {1, 1});
-    SetSizeDelta({0, 0});
     _mainCamera = Require<eng::Node>("mainCamera", kLayout);
     _captureCamera = Require<eng::Node>("captureCamera", kLayout);
     _customBg = Require<eng::Image>("customBg", kLayout);
     _screenShotBg = Require<eng::Image>("screenShotBg", kLayout);
     eng::Node* views = Require<eng::Node>("views", kLayout);
-    views->SetAnchors({0, 0}, {1, 1});
-    views->SetSizeDelta({0, 0});
     _homeView = Splice(*views, "Screens/Home", "home");
     _gamePlayView = Splice(*views, "Screens/GamePlay", "gamePlay");
     _home = dynamic_cast<Home*>(_homeView);

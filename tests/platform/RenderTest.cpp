@@ -428,3 +428,26 @@ TEST_F(RenderTest, ReleasedSpriteTextureIsRemadeFromNewPixels) {
     img->SetSprite(nullptr);
     SDL_FreeSurface(own.surface);
 }
+
+TEST_F(RenderTest, EdgeContentDrawsInsideTheSafeAreaAndCoverPicturesFillTheirRect) {
+    // A stretched blue background, and a red corner square 100 units in from the safe area's
+    // top-left; the inset is 200 units at the top and 100 at the left.
+    auto* bg = Add<Image>("bg");
+    bg->SetSprite(E().resources().LoadSprite("Test/blue"));
+    bg->SetAnchors({0, 0}, {1, 1});
+    bg->SetSizeDelta({0, 0});
+    bg->SetCover(true);
+    auto* corner = Add<Image>("corner");
+    corner->SetSprite(E().resources().LoadSprite("Test/red"));
+    corner->SetAnchors({0, 1}, {0, 1});
+    corner->SetPivot({0, 1});
+    corner->SetInSafeArea(true);
+    corner->SetSize({100, 100});
+    Root().SetSafeInsets({200, 0, 100, 0});
+
+    RgbImage img = E().Capture(1080, 1920, {});
+    EXPECT_GT(At(img, 150, 250).r, 240);   // inside the square
+    EXPECT_LT(At(img, 150, 250).b, 15);
+    EXPECT_GT(At(img, 50, 50).b, 240);     // the background fills under the inset
+    EXPECT_GT(At(img, 1070, 1910).b, 240);
+}

@@ -47,7 +47,10 @@ struct Xf {
 // The node's transform in its parent's space (parent pivot at origin), as Node computes it.
 Xf LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
     Vec2 lp = n.AnchoredPosition();
-    if (hasParent) {
+    if (hasParent && n.InSafeArea()) {   // anchored to the cut parent rect: Node knows it
+        Vec3 p = n.LocalPosition();
+        lp = {p.x, p.y};
+    } else if (hasParent) {
         Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), pv = n.Pivot();
         float ax = amin.x + (amax.x - amin.x) * pv.x;
         float ay = amin.y + (amax.y - amin.y) * pv.y;
@@ -62,6 +65,7 @@ Xf LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, flo
 
 Vec2 SizeIn(const Node& n, Vec2 parentSize, bool hasParent) {
     if (!hasParent) return n.SizeDelta();
+    if (n.InSafeArea()) return n.RectSize();
     Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), sd = n.SizeDelta();
     return {(amax.x - amin.x) * parentSize.x + sd.x, (amax.y - amin.y) * parentSize.y + sd.y};
 }
