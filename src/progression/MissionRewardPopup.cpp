@@ -82,6 +82,8 @@ void MissionRewardPopup::Update(float) {
 void MissionRewardPopup::OnClickReward() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
+    // Read here too: a tap in the frame the popup opens comes before its first Update.
+    _rewardGem = _wheel.Current() * _gem;
     _wheel.Stop();
     _gemRewardText->SetText(std::to_string(_rewardGem));
     eng::NodeRef<MissionRewardPopup> self(this);
@@ -127,7 +129,8 @@ void MissionRewardPopup::Landed(int amount, const char* logLine) {
     }
     Invoke(1.f, [this] { OnClickHide(nullptr); });
     eng::Log::Debug(logLine);
-    _isClickedBtn = false;
+    // The choice stays made until the popup is set up again: it is still open for the delayed
+    // close, and one claim pays once.
 }
 
 eng::Routine MissionRewardPopup::GemFly(std::function<void()> completion) {

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/LuckyWheel.h"
 #include "ProgressionSupport.h"
 
+#include "core/DataCenter.h"
 #include "core/UserData.h"
+#include "platform/engine/Log.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
 #include "progression/Mission.h"
@@ -104,7 +110,7 @@ TEST_F(MissionTest, EntryLooksFollowHeartsAndClaims) {
     EXPECT_FALSE(list[1]->IsClaimedShown());
 }
 
-TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLands) {
+TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLandsAndPaysOnce) {
     Start();
     UserData::SetHeart(5000);
     MissionPopup* popup = Open();
@@ -113,6 +119,18 @@ TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLands) {
         if (m->MissionIndex() == 3) m3 = m;
     }
     ASSERT_NE(m3, nullptr);
+    // The outfit's items not owned before the claim, by wardrobe category and index.
+    std::vector<std::pair<int, int>> outfit;
+    const auto skins = UserData::ConvertStringToListSkinData(fw::DataCenter::Instance()->_missionSkinData[3]);
+    for (size_t type = 0; type < skins.size(); ++type) {
+        const std::string tail = skins[type].size() >= 2 ? skins[type].substr(skins[type].size() - 2) : "";
+        if (tail.size() == 2 && std::isdigit(static_cast<unsigned char>(tail[0])) && tail != "00" &&
+            !UserData::Instance()->IsHasItem(static_cast<int>(type), std::stoi(tail)))
+            outfit.emplace_back(static_cast<int>(type), std::stoi(tail));
+    }
+    ASSERT_FALSE(outfit.empty());
+
+    eng::LogCapture log;
     const int reward = m3->MissionReward();
     m3->OnClickReward();
     auto* claim = FindNode<MissionRewardPopup>(Engine());
@@ -129,8 +147,28 @@ TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLands) {
     EXPECT_EQ(UserData::Instance()->MissionData(), "0001000000");
     EXPECT_TRUE(m3->IsClaimedShown());
     EXPECT_FALSE(m3->IsClaimShown());
-    Advance(1.5);                // delayed close
+    for (auto [type, index] : outfit) EXPECT_TRUE(UserData::Instance()->IsHasItem(type, index)) << type;
+    // The popup stays up a moment before it closes; taps then pay nothing more.
+    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));
+    Advance(2.0);
+    EXPECT_EQ(UserData::GetGem(), reward);
+    EXPECT_EQ(log.Count("No thank call back"), 1);
     EXPECT_FALSE(claim->ActiveSelf());
+}
+
+TEST_F(MissionTest, AdTapInTheOpeningFramePaysTheMultiplier) {
+    Start();
+    UserData::SetHeart(5000);
+    MissionPopup* popup = Open();
+    Mission* m0 = popup->ListMission()[0];
+    m0->OnClickReward();
+    auto* claim = FindNode<MissionRewardPopup>(Engine());
+    ASSERT_NE(claim, nullptr);
+    claim->OnClickReward();   // before the popup's first frame: the indicator is in the centre
+    EXPECT_EQ(claim->RewardGem(), 5 * m0->MissionReward());
+    Advance(9.0);
+    EXPECT_EQ(UserData::GetGem(), 5 * m0->MissionReward());
+    EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
 }
 
 TEST_F(MissionTest, AdRewardPaysTheFrozenMultiplier) {
