@@ -33,6 +33,12 @@ void HomeCheckTimeReward() {
     Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
     if (home) home->CheckTimeReward();
 }
+void RaiseCurrencyNotifications() {
+    if (auto* events = EventManager::Instance()) {
+        events->UpdateHeart();
+        events->UpdateGem();
+    }
+}
 void ToastFailedAd() {
     if (auto* ui = UIManager::Instance()) ui->ShowToast(Localization::GetStr(44));
 }
@@ -132,10 +138,7 @@ void ShopPopup::OnClickTimeReward() {
         if (!shop) return;
         shop->_isClickedBtn = false;
         UserData::SetGem(UserData::GetGem() + FREE_GEM);
-        if (auto* events = EventManager::Instance()) {
-            events->UpdateHeart();
-            events->UpdateGem();
-        }
+        RaiseCurrencyNotifications();
         UserData::Instance()->SetTimeFreeGem(Configs::TIME_RECEIVE_FREE_GEM);
         if (auto* data = DataCenter::Instance()) data->CountDownRewardTime();
         shop->CheckRewardTime();
@@ -150,17 +153,17 @@ void ShopPopup::OnClickGemReward() {
     eng::Log::Debug("Clicked Gem Reward");
     eng::NodeRef<ShopPopup> self(this);
     auto success = [self] {
+        // The ad has earned the gems: they are stored now, and the flying gems only show them
+        // arriving (a shop closed meanwhile stops the flight, not the payment).
+        UserData::SetGem(UserData::GetGem() + AD_GEM);
         auto* shop = self.Get();
-        if (!shop) return;
+        if (!shop || !shop->ActiveInHierarchy()) {
+            RaiseCurrencyNotifications();
+            return;
+        }
         shop->StartRoutine(shop->GemFly(shop->_gemRewardIcon->WorldPosition(), 0.7f, [self] {
-            auto* s = self.Get();
-            if (!s) return;
-            s->_isClickedBtn = false;
-            UserData::SetGem(UserData::GetGem() + AD_GEM);
-            if (auto* events = EventManager::Instance()) {
-                events->UpdateHeart();
-                events->UpdateGem();
-            }
+            if (auto* s = self.Get()) s->_isClickedBtn = false;
+            RaiseCurrencyNotifications();
         }));
     };
     auto failure = [self] {
@@ -239,6 +242,8 @@ eng::Routine ShopPopup::GemFly(eng::Vec3 start, float time, std::function<void()
 }
 
 void ShopPopup::OnClickClose() {
+    // Gems still in the air are already stored: the counters behind the shop show them now.
+    if (_isClickedBtn) RaiseCurrencyNotifications();
     OnClickHide(nullptr);
     PlayShopButton();
 }

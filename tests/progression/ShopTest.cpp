@@ -89,6 +89,17 @@ TEST_F(ShopTest, TwoAdClaimsGiveAThousandGems) {
     EXPECT_EQ(UserData::GetGem(), 1000);
 }
 
+TEST_F(ShopTest, AdGemsAreKeptWhenTheShopClosesWhileTheyFly) {
+    Start();
+    Open();
+    ASSERT_TRUE(Tap("ShopPopup.OnClickGemReward"));
+    Advance(5.3);   // the ad has closed with its reward; the gems wait to fly
+    Close();
+    Advance(3.0);
+    EXPECT_EQ(UserData::GetGem(), 500);
+    EXPECT_TRUE(ScreenShows(Engine(), "500")) << "the home counter shows them";
+}
+
 TEST_F(ShopTest, DailyOfferIsStampedUntilTheNextDay) {
     Start();
     ShopPopup* shop = Open();
