@@ -220,7 +220,9 @@ std::string PhotoShoot::FileName(const std::string& product, const std::tm& loca
     return product + "_Capture{0}_" + stamp + ".png";
 }
 
-void PhotoShoot::OnClickDownLoad() {
+void PhotoShoot::OnClickDownLoad() { DownLoad(true); }
+
+void PhotoShoot::DownLoad(bool askOnLowSpace) {
     const bool folder = EnsureCaptureFolder(CaptureFolder());
     PlayButton();
     if (_photoData.empty() || !folder) {
@@ -229,13 +231,14 @@ void PhotoShoot::OnClickDownLoad() {
     }
     const int freeMb = FreeSpaceMb();
     eng::Log::Debug("Available space " + std::to_string(freeMb));
-    if (freeMb <= LOW_SPACE_MB) {
+    if (askOnLowSpace && freeMb <= LOW_SPACE_MB) {
         eng::NodeRef<PhotoShoot> self(this);
+        // Yes means "try it": the save runs without asking again, and says if it fails.
         if (auto* ui = UIManager::Instance())
             ui->ShowConfirmPopup(
                 Localization::GetStr(46),
                 [self] {
-                    if (auto* s = self.Get()) s->OnClickDownLoad();
+                    if (auto* s = self.Get()) s->DownLoad(false);
                 },
                 [self] {
                     if (auto* s = self.Get()) s->StartRoutine(s->DeclineRoutine());
@@ -255,7 +258,11 @@ void PhotoShoot::SaveImg() {
     const std::time_t now = static_cast<std::time_t>(eng::Time::Get().UtcNow());
     std::tm local{};
     localtime_r(&now, &local);
-    SaveToGallery(_dollTexture, AlbumName(product), FileName(product, local));
+    if (!SaveToGallery(_dollTexture, AlbumName(product), FileName(product, local))) {
+        // The picture stays on the frame, so the player can try again.
+        Toast(SAVE_FAILED_TEXT);
+        return;
+    }
     Toast(48);
     ShowDownLoadFrame(false, nullptr);
 }
@@ -271,8 +278,8 @@ int PhotoShoot::FreeSpaceMb() const {
     return static_cast<int>(std::min<int64_t>(mb, INT32_MAX));
 }
 
-void PhotoShoot::SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file) {
-    eng::Gallery(eng::Engine::Current().Config().galleryDir).SaveImage(picture.EncodePng(), album, file);
+bool PhotoShoot::SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file) {
+    return !eng::Gallery(eng::Engine::Current().Config().galleryDir).SaveImage(picture.EncodePng(), album, file).empty();
 }
 
 }  // namespace fw

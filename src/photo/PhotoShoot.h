@@ -40,6 +40,7 @@ public:
     static std::string AlbumName(const std::string& product) { return product + " Captures"; }
     // Below or at this many free megabytes the save asks first.
     static constexpr int LOW_SPACE_MB = 50;
+    static constexpr int SAVE_FAILED_TEXT = 50;   // the gallery refused the picture
 
     const std::vector<uint8_t>& PhotoData() const { return _photoData; }
     const eng::RgbImage& DollTexture() const { return _dollTexture; }
@@ -54,11 +55,12 @@ public:
 
 private:
     eng::Routine CaptureRoutine();
+    void DownLoad(bool askOnLowSpace);
     eng::Routine DeclineRoutine();
     void SaveImg();
     void SetPicture();
     int FreeSpaceMb() const;
-    void SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file);
+    bool SaveToGallery(const eng::RgbImage& picture, const std::string& album, const std::string& file);
 
     DollController* _doll = nullptr;
     eng::Node* _poseFrame = nullptr;

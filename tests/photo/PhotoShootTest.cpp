@@ -174,7 +174,7 @@ TEST_F(PhotoTest, SavedPictureIsAnRgbPngOfTheCanvasWithTheDoll) {
     EXPECT_GT(differing, probed / 4);
 }
 
-TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
+TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndYesSaves) {
     Start();
     eng::Device::OverrideFreeSpaceMB(50);
     PhotoShoot* studio = Open();
@@ -187,11 +187,42 @@ TEST_F(PhotoTest, LowSpaceAsksAtFiftyAndSavesAtFiftyOne) {
     ASSERT_FALSE(fw::Localization::GetStr(46).empty());
     EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(46)));
     EXPECT_TRUE(Saved().empty());
-    // Accept checks again: now there is room.
-    eng::Device::OverrideFreeSpaceMB(51);
+    // Still 50 MB: yes tries the save instead of asking again.
     ASSERT_TRUE(Tap("ConfirmPopup.OnClickOK"));
     Advance(0.5);
     EXPECT_EQ(Saved().size(), 1u);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(48)));
+    // At 51 MB nothing is asked.
+    eng::Device::OverrideFreeSpaceMB(51);
+    Capture(studio);
+    ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
+    Advance(0.5);
+    EXPECT_FALSE(confirm->ActiveInHierarchy());
+    EXPECT_EQ(Saved().size(), 2u);
+}
+
+TEST_F(PhotoTest, AFailedSaveSaysSoAndKeepsThePicture) {
+    Start();
+    eng::Device::OverrideFreeSpaceMB(500);
+    std::ofstream(fs::path(DataDir()) / "gallery") << "a file where the gallery folder goes";
+    PhotoShoot* studio = Open();
+    Capture(studio);
+    ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
+    Advance(0.1);
+    ASSERT_FALSE(fw::Localization::GetStr(PhotoShoot::SAVE_FAILED_TEXT).empty());
+    EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(PhotoShoot::SAVE_FAILED_TEXT)));
+    EXPECT_FALSE(ScreenShows(Engine(), fw::Localization::GetStr(48)));
+    EXPECT_TRUE(studio->IsDownLoadFrameShown());
+    EXPECT_FALSE(studio->PhotoData().empty());
+    // Room made: the same picture saves on the next try.
+    fs::remove(fs::path(DataDir()) / "gallery");
+    Advance(3.0);   // the first toast has gone
+    ASSERT_TRUE(Tap("PhotoShoot.OnClickDownLoad"));
+    Advance(0.1);
+    EXPECT_EQ(Saved().size(), 1u);
+    EXPECT_TRUE(ScreenShows(Engine(), fw::Localization::GetStr(48)));
+    EXPECT_FALSE(studio->IsDownLoadFrameShown());
 }
 
 TEST_F(PhotoTest, DecliningTheLowSpaceQuestionClosesAfterASecond) {

@@ -40,7 +40,7 @@ void CollectTextIds(const nlohmann::json& j, std::set<int>& out) {
 
 // Ids the layouts and the code use, and the ranges the code reaches by arithmetic.
 std::set<int> UsedTextIds() {
-    std::set<int> ids = {0, 17, 35, 36, 39, 43, 44, 46, 48, 49, 51, 65};
+    std::set<int> ids = {0, 17, 35, 36, 39, 43, 44, 46, 48, 49, 50, 51, 65};
     for (int i = 3; i <= 14; ++i) ids.insert(i);   // theme names and descriptions
     const fs::path src = fs::path(FW_SOURCE_DIR);
     for (const auto& f : fs::recursive_directory_iterator(src / "content")) {
