@@ -154,7 +154,12 @@ void IronSourceManager::Subscribe() {
     l.onRewardedUnavailable = [] { eng::Log::Debug("unity-script: I got RewardedVideoOnAdUnavailable"); };
     l.onRewardedShowFailed = [self](const sdk::AdError& err, const sdk::AdInfo&) {
         NoteError("RewardedVideoOnAdShowFailedEvent", err);
-        if (auto* m = self()) m->_isShowingAds = false;   // the callbacks stay pending
+        auto* m = self();
+        if (!m) return;
+        m->_isShowingAds = false;
+        // No ad, no reward: the caller hears it as a failure and its buttons work again.
+        m->_rewardSuccessCallback = nullptr;
+        Run(m->_rewardFailedCallback);
     };
     l.onRewardedRewarded = [self](const sdk::Placement&, const sdk::AdInfo& info) {
         Note("RewardedVideoOnAdRewardedEvent", info);

@@ -9,6 +9,7 @@
 #include "core/UserData.h"
 #include "modes/Win.h"
 #include "platform/engine/Tween.h"
+#include "ui/Localization.h"
 #include "ui/UIManager.h"
 
 using namespace fwtest;
@@ -26,11 +27,12 @@ TEST(WinMultiplier, ZonesHaveStrictBounds) {
 class WinTest : public GameFixture {
 protected:
     // rewarded: whether the stand-in network fills rewarded ads.
-    void BootWithAds(bool rewarded) {
+    // showFails: a loaded rewarded ad fails when it is shown.
+    void BootWithAds(bool rewarded, bool showFails = false) {
         bootOnSetUp = false;
         GameFixture::SetUp();
         std::ofstream(DataDir() + "/ads.json") << nlohmann::json{
-            {"rewarded_fill", rewarded}, {"auto_close_seconds", 5.5}}.dump();
+            {"rewarded_fill", rewarded}, {"auto_close_seconds", 5.5}, {"rewarded_show_fails", showFails}}.dump();
         Boot();
         GoToMain();
     }
@@ -100,6 +102,22 @@ TEST_F(WinTest, AdFailureKeepsTheFrozenNumber) {
     ASSERT_TRUE(Tap("Win.OnClickNothank"));
     EXPECT_EQ(fw::UserData::GetGem(), 40);
     EXPECT_EQ(fw::UserData::GetHeart(), 100);
+}
+
+TEST_F(WinTest, AdThatFailsToShowLeavesAWayOut) {
+    BootWithAds(true, true);
+    Advance(1.5);   // the rewarded ad has loaded
+    fw::Win& win = Open();
+    ASSERT_TRUE(Tap("Win.OnClickReward"));
+    Advance(1.2);
+    const std::string failed = fw::Localization::GetStr(44);
+    ASSERT_FALSE(failed.empty());
+    EXPECT_TRUE(AnyTextEquals(Engine().SceneRoot(), failed) || AnyTextEquals(Engine().PersistentRoot(), failed));
+    EXPECT_EQ(fw::UserData::GetGem(), 0);
+    ASSERT_TRUE(Tap("Win.OnClickNothank"));
+    EXPECT_EQ(fw::UserData::GetGem(), 40);
+    Advance(2.0);
+    EXPECT_FALSE(win.ActiveInHierarchy());
 }
 
 // The rating popup follows the result whose count equals the remote location (6: every later one).

@@ -77,3 +77,44 @@ TEST_F(FailedAdTest, DailyDoubleClaimWaitsForAReopening) {
     ASSERT_TRUE(Tap("DailyRewardPopup.OnClickClaim"));
     EXPECT_EQ(UserData::Instance()->DailyRewardCount(), 1);
 }
+
+// A rewarded ad is loaded but fails to show: the caller hears a failure and its buttons work.
+class ShowFailedAdTest : public FailedAdTest {
+protected:
+    ShowFailedAdTest() {
+        rewardedFill = true;
+        rewardedShowFails = true;
+    }
+};
+
+TEST_F(ShowFailedAdTest, MissionAndShopAnswerAndStayUsable) {
+    Start();
+    Advance(0.5);   // the rewarded ad has loaded
+    UserData::SetHeart(10);
+    ASSERT_TRUE(Tap("Home.OnClickMission"));
+    Advance(0.1);
+    auto* list = FindNode<fw::MissionPopup>(Engine());
+    fw::Mission* first = list->ListMission()[0];
+    first->OnClickReward();
+    Advance(1.1);
+    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickReward"));
+    Advance(0.1);
+    EXPECT_TRUE(Says44());
+    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));
+    Advance(3.5);
+    EXPECT_EQ(UserData::GetGem(), first->MissionReward());
+    EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
+    ASSERT_TRUE(Tap("MissionPopup.OnClickClose"));
+    Advance(0.5);
+
+    ASSERT_TRUE(Tap("Home.OnClickShop"));
+    Advance(0.4);
+    auto* shop = FindNode<fw::ShopPopup>(Engine());
+    for (int i = 0; i < 2; ++i) {   // the second try is not locked out by the first
+        ASSERT_TRUE(Tap("ShopPopup.OnClickGemReward"));
+        Advance(0.1);
+        EXPECT_FALSE(shop->IsBusy()) << i;
+    }
+    EXPECT_TRUE(Says44());
+    EXPECT_EQ(UserData::GetGem(), first->MissionReward());
+}

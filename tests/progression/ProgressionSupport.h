@@ -79,10 +79,12 @@ protected:
     // Rewarded ads load at once and are watched to the end by themselves; without fill none is
     // ever available.
     bool rewardedFill = true;
+    bool rewardedShowFails = false;   // a loaded rewarded ad fails when it is shown
     void Start() {
         std::ofstream(DataDir() + "/ads.json")
             << R"({"load_seconds": 0.1, "auto_close_seconds": 5.1, "rewarded_fill": )"
-            << (rewardedFill ? "true" : "false") << "}";
+            << (rewardedFill ? "true" : "false") << R"(, "rewarded_show_fails": )"
+            << (rewardedShowFails ? "true" : "false") << "}";
         Boot();
         eng::Time::Get().FixClock(kStart);
         GoToMain();

@@ -61,6 +61,7 @@ AdsBehaviour AdsBehaviour::Load(const std::string& dataDir) {
         if (order != "rewarded_first" && order != "closed_first")
             throw eng::ContentError(file, "rewarded_order must be rewarded_first or closed_first");
         b.closedFirst = order == "closed_first";
+        b.rewardedShowFails = j.value("rewarded_show_fails", d.rewardedShowFails);
         b.loadSeconds = std::max(0.0, j.value("load_seconds", d.loadSeconds));
         if (j.contains("impression_revenue")) {
             if (j["impression_revenue"].is_null()) b.impressionRevenue.reset();
@@ -167,8 +168,9 @@ void MediationSdk::ShowInterstitial() {
 
 void MediationSdk::ShowRewardedVideo() {
     AdInfo info{"house", "rewarded_video"};
-    if (!rewardedAvailable_ || showing_ != Showing::None) {
+    if (!rewardedAvailable_ || showing_ != Showing::None || behaviour_.rewardedShowFails) {
         AdError err{showing_ != Showing::None ? 1036 : 509, showing_ != Showing::None ? "An ad is already showing" : "No ads to show"};
+        if (rewardedAvailable_ && showing_ == Showing::None) err = {520, "Show failed (stand-in player error)"};
         Queue([this, err, info] { if (listener_.onRewardedShowFailed) listener_.onRewardedShowFailed(err, info); });
         return;
     }

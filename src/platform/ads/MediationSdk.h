@@ -15,6 +15,7 @@
 //   {"interstitial_fill": true, "rewarded_fill": true, "banner_fill": true,
 //    "interstitial_load_failures": 0,        // the first N interstitial loads fail
 //    "rewarded_order": "rewarded_first",     // or "closed_first": order of the two end events
+//    "rewarded_show_fails": false,           // true: an available rewarded ad fails to show
 //    "load_seconds": 1.0,                    // load time of every ad (real seconds)
 //    "impression_revenue": 0.0042,           // US dollars; null gives impressions without revenue
 //    "auto_close_seconds": 0}                // > 0: a shown ad closes itself after that long
@@ -92,6 +93,7 @@ struct AdsBehaviour {
     bool interstitialFill = true, rewardedFill = true, bannerFill = true;
     int interstitialLoadFailures = 0;
     bool closedFirst = false;
+    bool rewardedShowFails = false;
     double loadSeconds = 1.0;
     std::optional<double> impressionRevenue = 0.0042;
     double autoCloseSeconds = 0;
