@@ -1,7 +1,10 @@
 // contact_sheets CONTENT_DIR OUT_DIR: one PNG per wardrobe category, every item worn by the doll
 // (over the first outfit) with its wardrobe picture beside it, for looking the art over.
 // "zoom" renders head close-ups instead; "poses" one sheet of the animations.
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -12,6 +15,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/skeleton/SkeletonView.h"
 
 namespace {
@@ -42,9 +46,19 @@ int main(int argc, char** argv) {
     eng::Log::SetQuiet(true);
     const int cols = 8;   // five rows hold the largest category (38)
     const float cellW = 340, cellH = 384;
+    // A data folder of its own, so two runs never share a store; removed at the end.
+    std::string dataDir = (std::filesystem::temp_directory_path() / "fw-sheets-XXXXXX").string();
+    if (!::mkdtemp(dataDir.data())) {
+        std::cerr << "cannot make a data folder under " << std::filesystem::temp_directory_path() << "\n";
+        return 1;
+    }
+    struct RemoveAtExit {
+        std::string dir;
+        ~RemoveAtExit() { std::error_code ec; std::filesystem::remove_all(dir, ec); }
+    } removeData{dataDir};
     eng::EngineConfig cfg;
     cfg.headless = true;
-    cfg.dataDir = (std::filesystem::temp_directory_path() / "fw-sheets").string();
+    cfg.dataDir = dataDir;
     cfg.contentRoots = {content};
     cfg.width = static_cast<int>(cols * cellW * 0.75f);
     cfg.height = static_cast<int>(1920 * 0.75f);
@@ -52,10 +66,9 @@ int main(int argc, char** argv) {
     auto data = skel::SkeletonData::Load("Skeleton/doll");
     eng::Vec2 canvas = engine.CanvasSize();
     if (argc > 3 && std::string(argv[3]) == "poses") {
-        // The five animations, each caught at a telling moment, in a party outfit.
-        struct Shot { const char* anim; float at; };
-        const Shot shots[] = {{"idle", 1.5f}, {"home01", 0.45f}, {"home01", 0.75f}, {"home02", 0.3f},
-                              {"shoot01", 1.f}, {"shoot02", 1.f}};
+        // Every animation at its first, middle and last frame (a pose's last frame is its extreme),
+        // in a party outfit: one row an animation.
+        const char* anims[] = {"idle", "home01", "home02", "shoot01", "shoot02"};
         skel::Skin outfit("poses");
         for (const char* n : {"skindefault", "skin/skin02", "hair/hair04", "eyes/eyes04", "dress/dress06",
                               "bottom/bottomnone", "shoes/shoes03", "headaccessory/ha08", "hand/hand05"})
@@ -63,16 +76,24 @@ int main(int argc, char** argv) {
         auto* page = engine.SceneRoot().AddChild(std::make_unique<eng::Image>("page"));
         page->SetSize(canvas);
         page->SetColor(eng::Color::FromHex("#fbeff5"));
-        int k = 0;
-        for (const auto& shot : shots) {
-            auto* view = page->AddChild(std::make_unique<skel::SkeletonView>("doll"));
-            view->SetData(data);
-            view->SetSize({canvas.x / 6.5f, 1300});
-            view->SetLocalPosition({-canvas.x / 2 + canvas.x / 6 * (k++ + 0.5f), 0, 0});
-            view->GetSkeleton().SetSkin(&outfit);
-            view->GetSkeleton().SetAnimation(0, shot.anim, std::string(shot.anim) == "idle");
-            view->GetSkeleton().Update(shot.at);
-            view->Refresh();
+        const float rowH = canvas.y / 5, colW = canvas.x / 4;
+        int row = 0;
+        for (const char* anim : anims) {
+            const skel::Animation* a = data->FindAnimation(anim);
+            float d = a ? a->duration : 1.f;
+            // The idle's extreme is its middle breath; the others end on their extreme.
+            const float at[4] = {0.f, d * 0.25f, d * 0.5f, std::string(anim) == "idle" ? d * 0.75f : d};
+            for (int k = 0; k < 4; ++k) {
+                auto* view = page->AddChild(std::make_unique<skel::SkeletonView>("doll"));
+                view->SetData(data);
+                view->SetSize({colW * 0.9f, rowH * 0.95f});
+                view->SetLocalPosition({-canvas.x / 2 + colW * (k + 0.5f), canvas.y / 2 - rowH * (row + 0.5f), 0});
+                view->GetSkeleton().SetSkin(&outfit);
+                view->GetSkeleton().SetAnimation(0, anim, false);
+                view->GetSkeleton().Update(at[k]);
+                view->Refresh();
+            }
+            ++row;
         }
         engine.Step();
         std::string file = out + "/poses.png";
@@ -89,7 +110,8 @@ int main(int argc, char** argv) {
         for (int i = 0; i < cat.count; ++i) {
             float x = -canvas.x / 2 + cellW * (i % cols + 0.5f);
             float y = canvas.y / 2 - cellH * (i / cols + 0.5f);
-            auto* cell = page->AddChild(std::make_unique<eng::Image>("cell"));
+            // A viewport per cell, so a close-up stays inside its cell.
+            auto* cell = page->AddChild(std::make_unique<eng::ScrollView>("cell"));
             cell->SetSize({cellW - 12, cellH - 12});
             cell->SetLocalPosition({x, y, 0});
             cell->SetColor(eng::Color::FromHex(i % 2 ? "#ffffff" : "#f6f2ff"));
@@ -99,7 +121,7 @@ int main(int argc, char** argv) {
             if (std::string(cat.folder) == "dress" && i > 0) skin->AddSkin(data->FindSkin("bottom/bottomnone"));
             if (const skel::Skin* s = data->FindSkin(name)) skin->AddSkin(s);
             else std::cerr << "missing skin " << name << "\n";
-            auto* view = cell->AddChild(std::make_unique<skel::SkeletonView>("doll"));
+            auto* view = cell->Content().AddChild(std::make_unique<skel::SkeletonView>("doll"));
             view->SetData(data);
             if (zoom) {
                 view->SetSize({560, 1080});
@@ -112,11 +134,11 @@ int main(int argc, char** argv) {
             view->GetSkeleton().SetSlotsToSetupPose();
             view->Refresh();
             skins.push_back(std::move(skin));
-            auto* pic = cell->AddChild(std::make_unique<eng::Image>("picture"));
+            auto* pic = cell->Content().AddChild(std::make_unique<eng::Image>("picture"));
             pic->SetSprite(eng::Resources::Get().LoadSprite("ItemData/" + std::string(cat.folder) + "/" + cat.stem + Two(i)));
             pic->SetSize({130, 130});
             pic->SetLocalPosition({95, 100, 0});
-            auto* mark = cell->AddChild(std::make_unique<eng::Image>("index"));
+            auto* mark = cell->Content().AddChild(std::make_unique<eng::Image>("index"));
             mark->SetSize({18.f + 8.f * (i % 10), 10});
             mark->SetLocalPosition({95, 20, 0});
             mark->SetColor(eng::Color::FromHex("#c9b6e4"));
