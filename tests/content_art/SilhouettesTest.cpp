@@ -1,4 +1,6 @@
-// The silhouette measure (tools/silhouettes) on a small made-up wardrobe.
+// The silhouette measure (tools/silhouettes) on a small made-up wardrobe, and the line the real
+// wardrobe holds: in every garment category at least three quarters of the items have a shape of
+// their own, not a recolour of another item's.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -90,4 +92,15 @@ TEST_F(SilhouetteFixture, AMissingPictureFailsWithItsName) {
     Output r = Measure(dir);
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.out.find("b00.png"), std::string::npos) << r.out;
+}
+TEST(Silhouettes, EveryGarmentCategoryHasThreeQuartersShapesOfItsOwn) {
+    Output r = Measure(FW_CONTENT_DIR);
+    ASSERT_EQ(r.status, 0) << r.out;
+    auto f = Parse(r.out);
+    for (const char* cat : {"hair", "dress", "top", "coat", "bottom", "socks", "shoes", "headaccessory",
+                            "accessory", "hand"}) {
+        ASSERT_TRUE(f.count(cat)) << cat << " missing from\n" << r.out;
+        EXPECT_GE(4 * f[cat].distinct, 3 * f[cat].items)
+            << cat << ": " << f[cat].distinct << " of " << f[cat].items << " have a silhouette of their own";
+    }
 }

@@ -54,8 +54,8 @@ const SlotDef kSlots[] = {
     {"socksL", "legL"},      {"socksR", "legR"},     {"shoesL", "legL"},       {"shoesR", "legR"},
     {"body", "body"},        {"bottom", "hip"},      {"top", "body"},          {"dress", "body"},
     {"coat", "body"},        {"accessory", "body"},  {"armL", "armL"},         {"topSleeveL", "armL"},
-    {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"armR", "armR"},       {"topSleeveR", "armR"},
-    {"dressSleeveR", "armR"}, {"coatSleeveR", "armR"}, {"hand", "armR"},       {"head", "head"},
+    {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"hand", "armR"},       {"armR", "armR"},
+    {"topSleeveR", "armR"},  {"dressSleeveR", "armR"}, {"coatSleeveR", "armR"}, {"head", "head"},
     {"face", "head"},        {"eyes", "head"},       {"hairFront", "head"},    {"headAccessory", "head"},
 };
 

@@ -1,9 +1,10 @@
-// silhouettes CONTENT_DIR: how many wardrobe items of each category have a silhouette of their own.
+// silhouettes CONTENT_DIR [--pairs]: how many wardrobe items of each category have a silhouette of their own.
 // Each item picture (ItemData/<folder>/<stem>.png, listed in Tables/previews.json) becomes an alpha
 // mask at 96 x 96; an item counts as distinct when no other item of its category overlaps its mask
 // by an intersection over union of 0.95 or more. Prints one line a category:
 //   <folder> <distinct> <items> <percent>
-// and the total last. Exits 1 when the content cannot be read.
+// and the total last; --pairs also lists every pair of items that share a silhouette, with their
+// overlap. Exits 1 when the content cannot be read.
 #include <cairo.h>
 
 #include <cstdio>
@@ -61,10 +62,11 @@ double Iou(const Mask& a, const Mask& b) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: silhouettes CONTENT_DIR\n";
+        std::cerr << "usage: silhouettes CONTENT_DIR [--pairs]\n";
         return 2;
     }
     std::string content = argv[1];
+    bool pairs = argc > 2 && std::string(argv[2]) == "--pairs";
     try {
         std::ifstream in(content + "/Tables/previews.json");
         if (!in) throw std::runtime_error("cannot read " + content + "/Tables/previews.json");
@@ -72,8 +74,11 @@ int main(int argc, char** argv) {
         int allDistinct = 0, allItems = 0;
         for (const auto& [folder, stems] : previews.items()) {
             std::vector<Mask> masks;
-            for (const auto& stem : stems)
+            std::vector<std::string> names;
+            for (const auto& stem : stems) {
+                names.push_back(stem.get<std::string>());
                 masks.push_back(LoadMask(content + "/ItemData/" + folder + "/" + stem.get<std::string>() + ".png"));
+            }
             int distinct = 0;
             for (size_t i = 0; i < masks.size(); ++i) {
                 bool own = true;
@@ -81,6 +86,11 @@ int main(int argc, char** argv) {
                     if (j != i && Iou(masks[i], masks[j]) >= kSame) own = false;
                 distinct += own;
             }
+            if (pairs)
+                for (size_t i = 0; i < masks.size(); ++i)
+                    for (size_t j = i + 1; j < masks.size(); ++j)
+                        if (double o = Iou(masks[i], masks[j]); o >= kSame)
+                            std::printf("  %s %s %.3f\n", names[i].c_str(), names[j].c_str(), o);
             int n = static_cast<int>(masks.size());
             std::printf("%s %d %d %.0f\n", folder.c_str(), distinct, n, n ? 100.0 * distinct / n : 0.0);
             allDistinct += distinct;
