@@ -1,44 +1,69 @@
 """The desktop build in a real window under Xvfb, played with real X pointer events: play, a
 battle to the result, no-thanks, back home; then dress-up and save. Checks the store and the
-event log at the end and keeps a screenshot of every step."""
+event log at the end and keeps a screenshot of every step. Two windows play at once: a 9:16 one
+and a 20:9 phone's shape (540x1200), each on its own X server."""
 import os
 import shutil
 import sqlite3
 import sys
+import threading
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fwdriver  # noqa: E402
 
 
+def play(prog, build, size, x, results):
+    try:
+        results[size] = run(prog, build, size, x)
+    except Exception as e:   # reported with the window's shape
+        results[size] = [f"{type(e).__name__}: {e}"]
+    finally:
+        x.stop()
+
+
 def main():
     prog, build = sys.argv[1], sys.argv[2]
-    art = os.path.join(build, "e2e-artifacts", "real_window")
+    results = {}
+    sizes = ("540x960", "540x1200")
+    servers = [fwdriver.Xvfb(1280, 1400) for _ in sizes]   # one after the other: each picks a free display
+    threads = [threading.Thread(target=play, args=(prog, build, size, x, results)) for size, x in zip(sizes, servers)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    failures = [f"{size}: {f}" for size, fs in sorted(results.items()) for f in fs]
+    if failures:
+        sys.exit("FAIL:\n  " + "\n  ".join(failures))
+    print("ok: both windows played through")
+
+
+def run(prog, build, size, x):
+    art = os.path.join(build, "e2e-artifacts", "real_window", size)
     shutil.rmtree(art, ignore_errors=True)   # a fresh data folder every run
     os.makedirs(art)
     data = os.path.join(art, "data")
     step = [0]
 
-    with fwdriver.Xvfb() as x:
-        g = fwdriver.Game(prog, data_dir=data, seed=11, display=x.display,
-                          stderr=open(os.path.join(art, "stderr.log"), "w"))
+    g = fwdriver.Game(prog, data_dir=data, seed=11, display=x.display, extra=["--size", size],
+                      stderr=open(os.path.join(art, "stderr.log"), "w"))
 
-        def shot(name):
-            step[0] += 1
-            g.screenshot(os.path.join(art, f"{step[0]:02d}-{name}.png"))
+    def shot(name):
+        step[0] += 1
+        g.screenshot(os.path.join(art, f"{step[0]:02d}-{name}.png"))
 
-        try:
-            g.advance(0.5)
-            shot("loading")
-            fwdriver.boot(g)
-            g.advance(0.5)
-            shot("home")
-            fwdriver.battle(g, shots=shot)
-            fwdriver.dress_up_and_save(g, shots=shot)
-            saved = g.prefs("playerSkin")
-        finally:
-            code = g.quit()
+    try:
+        g.advance(0.5)
+        shot("loading")
+        fwdriver.boot(g)
+        g.advance(0.5)
+        shot("home")
+        fwdriver.battle(g, shots=shot)
+        fwdriver.dress_up_and_save(g, shots=shot)
+        saved = g.prefs("playerSkin")
+    finally:
+        code = g.quit()
     if code != 0:
-        sys.exit(f"FAIL: exit code {code}")
+        return [f"exit code {code}"]
 
     db = sqlite3.connect(f"file:{data}/prefs.sqlite3?mode=ro", uri=True)
     stored = dict(db.execute("select key, value from prefs"))
@@ -66,9 +91,7 @@ def main():
     seqs = [e["seq"] for e in fwdriver.read_events(data)]
     if seqs != sorted(seqs) or len(set(seqs)) != len(seqs):
         failures.append("events.jsonl sequence numbers are not increasing")
-    if failures:
-        sys.exit("FAIL:\n  " + "\n  ".join(failures))
-    print(f"ok: {step[0]} screenshots in {art}")
+    return failures
 
 
 if __name__ == "__main__":
