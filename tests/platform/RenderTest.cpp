@@ -319,11 +319,11 @@ TEST_F(RenderTest, OutlineSurroundsTheGlyphsEvenly) {
 
 namespace {
 
-// Draws one flat triangle over its rect's left half, through the self-drawing hook.
-class Wedge : public Node, public SelfDrawn {
+// Draws one flat triangle over its rect's left half, through the painting hook.
+class Wedge : public Node {
 public:
     using Node::Node;
-    void Draw(DrawList& out) const override {
+    void Paint(Painter& out) const override {
         Color c{0, 0, 0, 1};
         DrawVertex v[3] = {{{-100, -100}, {0, 0}, c}, {{0, 100}, {0, 0}, c}, {{0, -100}, {0, 0}, c}};
         int idx[3] = {0, 1, 2};
@@ -332,11 +332,11 @@ public:
 };
 
 // A picture as a quad of its own: top-left, top-right, bottom-right, bottom-left (local y up).
-class Card : public Node, public SelfDrawn {
+class Card : public Node {
 public:
     using Node::Node;
     const Sprite* picture = nullptr;
-    void Draw(DrawList& out) const override {
+    void Paint(Painter& out) const override {
         Color c{1, 1, 1, 1};
         DrawVertex v[4] = {{{-100, 100}, {0, 0}, c}, {{100, 100}, {1, 0}, c}, {{100, -100}, {1, 1}, c},
                            {{-100, -100}, {0, 1}, c}};

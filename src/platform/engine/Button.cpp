@@ -1,8 +1,15 @@
 #include "Button.h"
 
 #include "Log.h"
+#include "display/Painter.h"
 
 namespace eng {
+
+namespace {
+
+constexpr float kPressedScale = 0.95f;
+
+}  // namespace
 
 void Button::Click() {
     if (!interactable_ || !ActiveInHierarchy()) return;
@@ -24,5 +31,10 @@ void Button::Click() {
 bool Button::HasAction() const { return onClick_ || (!handler_.empty() && FindHandler(handler_)); }
 
 void Button::SetPressed(bool pressed) { pressed_ = pressed; }
+
+void Button::Paint(Painter& p) const {
+    if (pressed_) p.ScaleSelf(kPressedScale);
+    Image::Paint(p);
+}
 
 }  // namespace eng

@@ -31,6 +31,7 @@ public:
     bool HasAction() const;
     void SetPressed(bool pressed);
     bool Pressed() const { return pressed_; }
+    void Paint(Painter& p) const override;   // shrunk while pressed
 private:
     std::string handler_;
     int arg_ = 0;

@@ -1,44 +1,26 @@
-// Display: the SDL window with its renderer, or (headless) a software renderer over an off-screen
-// surface. Draws the node tree (tree order, clipping scroll views, alphas of canvas groups),
-// delivers pointer input with hit-testing from the top, and reads pixels back.
-// Hit test: the topmost active node under the point that takes input (a raycast-target image,
-// button, scroll view or input field) takes the press; a button fires on release inside itself.
+// Display: the frames and the input of the game, in three parts (all under display/):
+//   - a back end chosen once at start (DisplayBackend: a window, or headless off-screen) that owns
+//     the SDL renderer, pumps events, presents and reads back;
+//   - the Renderer, which draws the node tree (each node paints itself through Painter) with its
+//     draw recorder, texture and text caches;
+//   - Input: hit-testing and pointer, drag, wheel and key routing.
+// This class wires them and computes the canvas from the drawing's pixel size (CanvasFor).
 #pragma once
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Math.h"
+#include "display/Painter.h"
 
 namespace eng {
 
 class Node;
-class Button;
+class DisplayBackend;
+class Input;
+class Renderer;
 struct RgbImage;
 struct Sprite;
-
-// Nodes that draw more than one picture (the doll's skeleton) implement SelfDrawn; the display
-// calls Draw in tree order, before the node's children, with positions in the node's local space.
-struct DrawVertex {
-    Vec2 pos;      // local space of the drawing node (pivot at origin, y up)
-    Vec2 uv;       // 0..1 across the sprite, v down
-    Color color;   // tint; its alpha is multiplied by the node's group alpha
-};
-class DrawList {
-public:
-    virtual ~DrawList() = default;
-    // Textured (or, with a null sprite, flat) triangles; indices point into vertices.
-    virtual void Triangles(const Sprite* sprite, const DrawVertex* vertices, int vertexCount, const int* indices,
-                           int indexCount) = 0;
-    // Same with an extra transform of this batch (a bone): local = origin + axisX*x + axisY*y.
-    virtual void TrianglesTransformed(const Sprite* sprite, const DrawVertex* vertices, int vertexCount,
-                                      const int* indices, int indexCount, Vec2 origin, Vec2 axisX, Vec2 axisY) = 0;
-};
-class SelfDrawn {
-public:
-    virtual ~SelfDrawn() = default;
-    virtual void Draw(DrawList& out) const = 0;
-};
 
 class Display {
 public:
@@ -53,8 +35,8 @@ public:
     // screens narrower than 9:16, 1920 high and wider on wider ones.
     Vec2 CanvasSize() const;
     static Vec2 CanvasFor(int pixelWidth, int pixelHeight);
-    // Window: polls SDL events (pointer, text, focus, resize, quit) and delivers them. Returns
-    // false when the window asks to close.
+    // Window: polls events (pointer, text, keys, focus, resize, quit) and delivers them; the back
+    // key presses the frontmost back button (BackKey). Returns false when the window asks to close.
     bool PumpEvents(Node& root);
     void Draw(Node& root);          // into the window or the off-screen target
     void Present();
@@ -78,9 +60,11 @@ public:
     // so a sprite must outlive the display, or be released here first (game-made pictures whose
     // pixels change or that are freed): drops its texture, which is made again on the next draw.
     void ReleaseTexture(const Sprite& sprite);
-    struct Impl;
+
 private:
-    std::unique_ptr<Impl> impl_;
+    std::unique_ptr<DisplayBackend> backend_;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Input> input_;
 };
 
 }  // namespace eng

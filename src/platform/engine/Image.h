@@ -34,6 +34,7 @@ public:
     float FillAmount() const { return fill_; }
     // Whether the pointer hit-test sees this image (a mask that blocks what lies under it).
     bool RaycastTarget() const { return raycast_; }
+    void Paint(Painter& p) const override;
     void SetRaycastTarget(bool r) { raycast_ = r; }
 private:
     const Sprite* sprite_ = nullptr;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "Text.h"
+#include "display/Painter.h"
 
 namespace eng {
 
@@ -102,5 +103,12 @@ void InputField::Blur() {
 void InputField::OnDisable() { Blur(); }
 
 InputField* InputField::FocusedField() { return g_focused.Get(); }
+
+void InputField::Paint(Painter& p) const {
+    Image::Paint(p);
+    if (!focused_) return;
+    const auto* label = dynamic_cast<const Text*>(Find("text"));
+    if (label && label->Parent() == this) p.CaretAfterChildren(*label);
+}
 
 }  // namespace eng

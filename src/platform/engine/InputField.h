@@ -29,6 +29,7 @@ public:
     // The field that has the keyboard now (null when none); the display sends it typed text.
     static InputField* FocusedField();
     void OnDisable() override;   // a hidden field gives the keyboard up
+    void Paint(Painter& p) const override;   // with a caret after the text while focused
 private:
     std::string value_;
     int limit_ = 16;

@@ -36,6 +36,7 @@
 
 namespace eng {
 
+class Painter;
 class Routine;
 class RoutineHandle;
 
@@ -128,6 +129,10 @@ public:
     // Image and Text animate their colour's alpha, CanvasGroup its group alpha.
     virtual float Alpha() const { return 0.f; }
     virtual void SetAlpha(float) {}
+
+    // Drawing: each frame the renderer calls Paint on every active node in tree order, before its
+    // children, with the painter set to this node (see display/Painter.h). Plain nodes draw nothing.
+    virtual void Paint(Painter&) const {}
 
     // Timed routines owned by this node (see Routine.h). They end when the node is disabled or
     // destroyed. Starting runs the routine's first step at once.

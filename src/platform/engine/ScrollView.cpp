@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/Painter.h"
+
 namespace eng {
 
 namespace {
@@ -110,6 +112,11 @@ void ScrollView::Update(float dt) {
         return;
     }
     velocity_ = velocity_ * std::exp(-kDecelerationPerSecond * dt);
+}
+
+void ScrollView::Paint(Painter& p) const {
+    Image::Paint(p);
+    p.ClipChildren();
 }
 
 }  // namespace eng

@@ -22,6 +22,7 @@ public:
     void DragBy(Vec2 delta);
     void Update(float dt) override;   // inertia after release
     void EndDrag(Vec2 velocity);
+    void Paint(Painter& p) const override;   // its content shows inside its rect only
 private:
     Node* content_ = nullptr;
     ScrollAxis axis_ = ScrollAxis::Vertical;

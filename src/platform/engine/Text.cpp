@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "TextLayout.h"
+#include "display/Painter.h"
 
 namespace eng {
 
@@ -13,5 +14,7 @@ Vec2 Text::PreferredSize() const {
     textlayout::Layout lay = textlayout::Shape(text_, size_, bold_, wrapWidth);
     return {static_cast<float>(lay.width), static_cast<float>(lay.height)};
 }
+
+void Text::Paint(Painter& p) const { p.DrawText(*this); }
 
 }  // namespace eng

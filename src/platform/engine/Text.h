@@ -39,6 +39,7 @@ public:
     Color OutlineColor() const { return outlineColor_; }
     // Size the shaped text takes, in canvas units (wrapped to the rect width when wrapping).
     Vec2 PreferredSize() const;
+    void Paint(Painter& p) const override;
 private:
     std::string text_;
     int size_ = 48;

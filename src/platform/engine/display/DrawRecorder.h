@@ -1,0 +1,57 @@
+// DrawRecorder: the frame's draws as a list, replayed into the renderer at the end. Replay starts
+// from the last draw that covers the whole target with opaque pixels, so screens hidden under a
+// full-screen popup cost nothing to fill (the window renderer is fill-bound without a GPU).
+//
+//   recorder.Begin(w, h);
+//   recorder.Record(copy, opaque);                      // or RecordClip, or a geometry batch:
+//   recorder.BeginGeometry(); recorder.AddVertex(v)…; recorder.AddIndex(i)…; recorder.EndGeometry(tex);
+//   recorder.Replay(renderer);
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class DrawRecorder {
+public:
+    struct DrawCmd {
+        enum class Kind : uint8_t { Copy, CopyTurned, Fill, Geometry, Clip } kind;
+        SDL_Texture* tex = nullptr;
+        SDL_Color col{};
+        SDL_Rect src{};           // Copy, CopyTurned; Clip: the rect (w == 0: none)
+        SDL_FRect dst{};          // Copy, Fill; CopyTurned: before turning about its centre
+        double angle = 0;         // CopyTurned: degrees, clockwise on the screen
+        bool flipped = false;     // CopyTurned: upside down before turning
+        int v0 = 0, vn = 0, i0 = 0, in = 0;   // Geometry: ranges in the frame's vertex and index lists
+    };
+
+    // Starts a frame into a target of w x h pixels.
+    void Begin(int w, int h);
+    // `opaque`: the draw's pixels have no transparency, so covering the target it hides the rest.
+    void Record(const DrawCmd& c, bool opaque);
+    void RecordClip(const SDL_Rect* r);   // null: no clip
+    // One geometry draw: vertices and indices (relative to this draw's first vertex) added between
+    // BeginGeometry and EndGeometry; nothing is recorded without indices.
+    void BeginGeometry();
+    void AddVertex(const SDL_Vertex& v) { verts_.push_back(v); }
+    void AddIndex(int i) { idx_.push_back(i); }
+    int GeometryVertices() const { return static_cast<int>(verts_.size()) - geomV_; }
+    void EndGeometry(SDL_Texture* tex);
+    // Draws the recorded frame: from the last covering command, or over a white clear.
+    void Replay(SDL_Renderer* renderer) const;
+
+private:
+    bool Covers(const SDL_FRect& dst) const;
+
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+    std::vector<DrawCmd> cmds_;
+    int geomV_ = 0, geomI_ = 0;   // where the geometry being added starts
+    int targetW_ = 0, targetH_ = 0;
+    bool clipped_ = false;
+    size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
+};
+
+}  // namespace eng

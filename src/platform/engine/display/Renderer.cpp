@@ -1,0 +1,420 @@
+#include "Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../Engine.h"
+#include "../Image.h"
+#include "../Log.h"
+#include "../Node.h"
+#include "../Sprite.h"
+#include "../Text.h"
+
+namespace eng {
+
+namespace {
+
+constexpr uint64_t kEvictEvery = 60;   // frames between looks for unseen pictures and texts
+
+// The node's transform in its parent's space (parent pivot at origin), as Node computes it.
+Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
+    Vec2 lp = n.AnchoredPosition();
+    if (hasParent && n.InSafeArea()) {   // anchored to the cut parent rect: Node knows it
+        Vec3 p = n.LocalPosition();
+        lp = {p.x, p.y};
+    } else if (hasParent) {
+        Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), pv = n.Pivot();
+        float ax = amin.x + (amax.x - amin.x) * pv.x;
+        float ay = amin.y + (amax.y - amin.y) * pv.y;
+        lp = {lp.x + (ax - parentPivot.x) * parentSize.x, lp.y + (ay - parentPivot.y) * parentSize.y};
+    }
+    float r = n.Rotation() * 3.14159265358979f / 180.f;
+    float cs = std::cos(r), sn = std::sin(r);
+    Vec3 s = n.LocalScale();
+    float sx = s.x * extraScale, sy = s.y * extraScale;
+    return {cs * sx, sn * sx, -sn * sy, cs * sy, lp.x, lp.y};
+}
+
+Vec2 SizeIn(const Node& n, Vec2 parentSize, bool hasParent) {
+    if (!hasParent) return n.SizeDelta();
+    if (n.InSafeArea()) return n.RectSize();
+    Vec2 amin = n.AnchorMin(), amax = n.AnchorMax(), sd = n.SizeDelta();
+    return {(amax.x - amin.x) * parentSize.x + sd.x, (amax.y - amin.y) * parentSize.y + sd.y};
+}
+
+SDL_Color ToSdl(Color c, float alpha) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
+}
+
+// The texture's pixels from texture coordinates (u0, v0) at the top-left to (u1, v1).
+SDL_Rect SourceRect(SDL_Texture* tex, float u0, float v0, float u1, float v1) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect r{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
+    r.w = static_cast<int>(std::lround(u1 * tw)) - r.x;
+    r.h = static_cast<int>(std::lround(v1 * th)) - r.y;
+    return r;
+}
+
+// The transform from canvas space (centre at origin, y up) into a w x h target.
+Affine PixelXf(int w, int h, Vec2 canvas) {
+    float k = std::min(static_cast<float>(w) / canvas.x, static_cast<float>(h) / canvas.y);
+    return {k, 0, 0, -k, static_cast<float>(w) / 2, static_cast<float>(h) / 2};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, bool blinkingCaret)
+    : target_(target), blinkingCaret_(blinkingCaret), textures_(target), texts_(target) {
+    SDL_RendererInfo info{};
+    if (target_ && SDL_GetRendererInfo(target_, &info) == 0 && info.name)
+        software_ = std::string(info.name) == "software";
+}
+
+void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas) {
+    if (!target_) return;
+    SDL_SetRenderTarget(target_, nullptr);
+    hidden_ = nullptr;
+    DrawTree(root, w, h, canvas);
+}
+
+RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden) {
+    RgbImage img;
+    if (!target_ || w <= 0 || h <= 0) return img;
+    SDL_Texture* target = SDL_CreateTexture(target_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!target || SDL_SetRenderTarget(target_, target) != 0) {
+        Log::Warn(std::string("capture: no off-screen target: ") + SDL_GetError());
+        if (target) SDL_DestroyTexture(target);
+        return img;
+    }
+    std::unordered_set<const Node*> skip(hidden.begin(), hidden.end());
+    hidden_ = &skip;
+    DrawTree(root, w, h, canvas);
+    hidden_ = nullptr;
+    img.width = w;
+    img.height = h;
+    img.pixels.assign(static_cast<size_t>(w) * h * 3, 0);
+    if (SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, img.pixels.data(), w * 3) != 0)
+        Log::Warn(std::string("capture: cannot read pixels: ") + SDL_GetError());
+    SDL_SetRenderTarget(target_, nullptr);
+    SDL_DestroyTexture(target);
+    return img;
+}
+
+void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas) {
+    recorder_.Begin(w, h);
+    Affine pixel = PixelXf(w, h, canvas);
+    targetK_ = pixel.a;
+    DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
+    recorder_.Replay(target_);
+    bool sweep = frame_ % kEvictEvery == 0;
+    textures_.EndFrame(frame_, sweep);
+    texts_.EndFrame(frame_, sweep);
+    ++frame_;
+}
+
+void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
+                        float alpha, const SDL_Rect* clip) {
+    if (!n.ActiveSelf()) return;
+    if (hidden_ && hidden_->count(&n)) return;
+    Painting p{&n, &parentXf, parentSize, parentPivot, hasParent,
+               parentXf * LocalXf(n, parentSize, parentPivot, hasParent, 1.f), SizeIn(n, parentSize, hasParent), alpha};
+    Painting* outer = painting_;
+    painting_ = &p;
+    n.Paint(*this);
+    painting_ = outer;
+    if (p.cut || n.Children().empty()) return;
+    SDL_Rect own{};
+    const SDL_Rect* childClip = clip;
+    if (p.clipChildren) {
+        const Affine& xf = p.xf;
+        Vec2 size = p.size, pv = n.Pivot();
+        float x0 = -pv.x * size.x, y0 = -pv.y * size.y;
+        Vec2 pts[4] = {xf.Apply({x0, y0}), xf.Apply({x0 + size.x, y0}), xf.Apply({x0, y0 + size.y}),
+                       xf.Apply({x0 + size.x, y0 + size.y})};
+        float minx = pts[0].x, maxx = pts[0].x, miny = pts[0].y, maxy = pts[0].y;
+        for (auto& pt : pts) {
+            minx = std::min(minx, pt.x); maxx = std::max(maxx, pt.x);
+            miny = std::min(miny, pt.y); maxy = std::max(maxy, pt.y);
+        }
+        own = {static_cast<int>(std::floor(minx)), static_cast<int>(std::floor(miny)),
+               static_cast<int>(std::ceil(maxx) - std::floor(minx)), static_cast<int>(std::ceil(maxy) - std::floor(miny))};
+        if (clip) {
+            SDL_Rect inter{};
+            if (!SDL_IntersectRect(&own, clip, &inter)) return;
+            own = inter;
+        }
+        if (own.w <= 0 || own.h <= 0) return;
+        childClip = &own;
+        recorder_.RecordClip(&own);
+    }
+    for (const auto& c : n.Children()) DrawNode(*c, p.xf, p.size, n.Pivot(), true, p.alpha, childClip);
+    if (childClip != clip) recorder_.RecordClip(clip);
+    if (p.caret && !hidden_) DrawCaret(*p.caret, p.xf, p.size, n.Pivot(), p.alpha);
+}
+
+void Renderer::ScaleSelf(float factor) {
+    Painting& p = *painting_;
+    p.xf = *p.parentXf * LocalXf(*p.node, p.parentSize, p.parentPivot, p.hasParent, factor);
+}
+
+void Renderer::MultiplyAlpha(float alpha) {
+    Painting& p = *painting_;
+    p.alpha *= std::clamp(alpha, 0.f, 1.f);
+    if (p.alpha <= 0.f) p.cut = true;
+}
+
+void Renderer::ClipChildren() { painting_->clipChildren = true; }
+
+void Renderer::CaretAfterChildren(const Text& label) { painting_->caret = &label; }
+
+void Renderer::Emit(const Affine& xf, const Quad& q, SDL_Color col) {
+    int base = recorder_.GeometryVertices();
+    auto v = [&](float x, float y, float u, float vv) {
+        Vec2 p = xf.Apply({x, y});
+        recorder_.AddVertex(SDL_Vertex{SDL_FPoint{p.x, p.y}, col, SDL_FPoint{u, vv}});
+    };
+    v(q.x0, q.y0, q.u0, q.vb);
+    v(q.x1, q.y0, q.u1, q.vb);
+    v(q.x1, q.y1, q.u1, q.vt);
+    v(q.x0, q.y1, q.u0, q.vt);
+    for (int i : {0, 1, 2, 0, 2, 3}) recorder_.AddIndex(base + i);
+}
+
+// One quad: a plain (scaled) copy when the transform keeps axes and orientation, which the
+// software renderer does far faster than triangles; otherwise two triangles. `opaque` says
+// the texture has no transparent pixel.
+void Renderer::DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_Color col, bool opaque) {
+    using Kind = DrawRecorder::DrawCmd::Kind;
+    SDL_Rect src = tex ? SourceRect(tex, q.u0, q.vt, q.u1, q.vb) : SDL_Rect{};
+    if (xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f) {
+        Vec2 tl = xf.Apply({q.x0, q.y1}), br = xf.Apply({q.x1, q.y0});
+        SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
+        if (dst.w <= 0.f || dst.h <= 0.f) return;
+        DrawRecorder::DrawCmd c{tex ? Kind::Copy : Kind::Fill};
+        c.tex = tex;
+        c.col = col;
+        c.dst = dst;
+        if (!tex) {
+            recorder_.Record(c, true);
+            return;
+        }
+        c.src = src;
+        if (src.w > 0 && src.h > 0) {
+            recorder_.Record(c, opaque);
+            return;
+        }
+    }
+    if (tex) {
+        Vec2 tl = xf.Apply({q.x0, q.y1});
+        Vec2 w{xf.a * (q.x1 - q.x0), xf.b * (q.x1 - q.x0)}, h{xf.c * (q.y0 - q.y1), xf.d * (q.y0 - q.y1)};
+        if (CopyTurned(tex, src, tl, w, h, col)) return;
+    }
+    recorder_.BeginGeometry();
+    Emit(xf, q, col);
+    recorder_.EndGeometry(tex);
+}
+
+// A picture's `src` rectangle whose top-left lands at `tl` with its top edge along `w` and
+// its left edge along `h` (pixels): a turned (or mirrored) copy when those edges are square to
+// each other, which renderers do far faster than triangles. False for a skewed shape.
+// The software renderer turns a copy through a turned scratch picture, slower than its
+// triangles, so it keeps the triangles, except at quarter turns: there it takes two
+// triangles for an upright rectangle and loses the turn.
+bool Renderer::CopyTurned(SDL_Texture* tex, const SDL_Rect& src, Vec2 tl, Vec2 w, Vec2 h, SDL_Color col) {
+    double angle = std::atan2(w.y, w.x) * 180.0 / 3.14159265358979;
+    if (software_ && std::fabs(angle / 90.0 - std::round(angle / 90.0)) > 1e-4) return false;
+    float lw = std::hypot(w.x, w.y), lh = std::hypot(h.x, h.y);
+    if (src.w <= 0 || src.h <= 0 || lw < 0.5f || lh < 0.5f) return false;
+    float cross = w.x * h.y - w.y * h.x;
+    if (std::fabs(w.x * h.x + w.y * h.y) > 1e-3f * lw * lh) return false;
+    DrawRecorder::DrawCmd c{DrawRecorder::DrawCmd::Kind::CopyTurned};
+    c.tex = tex;
+    c.col = col;
+    c.src = src;
+    float cx = tl.x + (w.x + h.x) / 2, cy = tl.y + (w.y + h.y) / 2;
+    c.dst = {cx - lw / 2, cy - lh / 2, lw, lh};
+    c.angle = angle;
+    c.flipped = cross < 0;
+    recorder_.Record(c, false);
+    return true;
+}
+
+void Renderer::DrawImage(const Image& img) {
+    if (painting_->cut) return;
+    const Affine& xf = painting_->xf;
+    Vec2 size = painting_->size;
+    float alpha = painting_->alpha;
+    Color col = img.GetColor();
+    if (col.a * alpha <= 0.f || size.x == 0.f || size.y == 0.f) return;
+    Vec2 pv = img.Pivot();
+    float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+    const Sprite* sp = img.GetSprite();
+    float want = sp && sp->width > 0 && sp->height > 0
+                     ? targetK_ * std::max(std::fabs(size.x) / static_cast<float>(sp->width),
+                                           std::fabs(size.y) / static_cast<float>(sp->height))
+                     : 1.f;
+    SDL_Texture* tex = textures_.Get(sp, want, frame_);
+    if (sp && !tex) return;
+    float u0 = 0, u1 = 1, vb = 1, vt = 0;   // the whole picture
+    if (tex && img.Cover() && sp->width > 0 && sp->height > 0) {
+        // Crop the picture's middle to the rect's aspect.
+        float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
+        float want = std::fabs(size.x / size.y);
+        if (want < aspect) {
+            float keep = want / aspect;
+            u0 = (1 - keep) / 2;
+            u1 = 1 - u0;
+        } else {
+            float keep = aspect / want;
+            vt = (1 - keep) / 2;
+            vb = 1 - vt;
+        }
+    } else if (tex && img.PreserveAspect() && sp->width > 0 && sp->height > 0) {
+        float aspect = static_cast<float>(sp->width) / static_cast<float>(sp->height);
+        float w = size.x, h = size.y;
+        if (w / h > aspect) w = h * aspect; else h = w / aspect;
+        float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        x0 = cx - w / 2; x1 = cx + w / 2; y0 = cy - h / 2; y1 = cy + h / 2;
+    }
+    std::vector<Quad> quads;
+    int slice = img.Slice();
+    if (tex && slice > 0 && sp->width > 2 * slice && sp->height > 2 * slice) {
+        float w = x1 - x0, h = y1 - y0;
+        float b = static_cast<float>(slice);
+        float f = std::min({1.f, std::fabs(w) / (2 * b), std::fabs(h) / (2 * b)});
+        float bx = b * f, by = b * f;
+        float ub = b / static_cast<float>(sp->width), vbd = b / static_cast<float>(sp->height);
+        float xs[4] = {x0, x0 + bx, x1 - bx, x1};
+        float ys[4] = {y0, y0 + by, y1 - by, y1};
+        float us[4] = {0, ub, 1 - ub, 1};
+        float vs[4] = {1, 1 - vbd, vbd, 0};   // bottom to top
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                quads.push_back({xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]});
+    } else {
+        quads.push_back({x0, y0, x1, y1, u0, vb, u1, vt});
+    }
+    FillMode mode = img.GetFillMode();
+    float amount = std::clamp(img.FillAmount(), 0.f, 1.f);
+    SDL_Color sc = ToSdl(col, alpha);
+    for (Quad q : quads) {
+        if (mode == FillMode::Horizontal) {
+            float lim = x0 + (x1 - x0) * amount;
+            if (q.x0 >= lim) continue;
+            if (q.x1 > lim) {
+                float t = (lim - q.x0) / (q.x1 - q.x0);
+                q.u1 = q.u0 + (q.u1 - q.u0) * t;
+                q.x1 = lim;
+            }
+        } else if (mode == FillMode::Vertical) {
+            float lim = y0 + (y1 - y0) * amount;
+            if (q.y0 >= lim) continue;
+            if (q.y1 > lim) {
+                float t = (lim - q.y0) / (q.y1 - q.y0);
+                q.vt = q.vb + (q.vt - q.vb) * t;
+                q.y1 = lim;
+            }
+        }
+        DrawQuad(tex, xf, q, sc, sp && sp->opaque && slice <= 0);
+    }
+}
+
+void Renderer::DrawText(const Text& t) {
+    if (painting_->cut) return;
+    const Affine& xf = painting_->xf;
+    Vec2 size = painting_->size;
+    float alpha = painting_->alpha;
+    if (t.GetColor().a * alpha <= 0.f) return;
+    float scale = xf.ScaleY();
+    if (scale <= 0.f) return;
+    TextCache::Entry* e = texts_.Get(t, scale, size, frame_);
+    if (!e || !e->fill) return;
+    scale = e->scale;   // a texture made at another size is drawn scaled
+    Vec2 pv = t.Pivot();
+    float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+    float lw = static_cast<float>(e->layoutW) / scale, lh = static_cast<float>(e->layoutH) / scale;
+    float left = t.GetHAlign() == HAlign::Left ? x0 : t.GetHAlign() == HAlign::Right ? x1 - lw : (x0 + x1 - lw) / 2;
+    float top = t.GetVAlign() == VAlign::Top ? y1 : t.GetVAlign() == VAlign::Bottom ? y0 + lh : (y0 + y1 + lh) / 2;
+    float pad = static_cast<float>(e->pad) / scale;
+    Quad q{left - pad, top + pad - static_cast<float>(e->h) / scale, left - pad + static_cast<float>(e->w) / scale,
+           top + pad, 0, 1, 1, 0};
+    if (e->outline) DrawQuad(e->outline, xf, q, ToSdl(t.OutlineColor(), t.GetColor().a * alpha));
+    DrawQuad(e->fill, xf, q, ToSdl(t.GetColor(), alpha));
+}
+
+void Renderer::Triangles(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni) {
+    TrianglesTransformed(sprite, v, n, idx, ni, {0, 0}, {1, 0}, {0, 1});
+}
+
+void Renderer::TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni,
+                                    Vec2 origin, Vec2 ax, Vec2 ay) {
+    if (painting_->cut || n <= 0 || ni <= 0) return;
+    float alpha = painting_->alpha;
+    SDL_Texture* tex = textures_.Get(sprite, 1.f, frame_);
+    if (sprite && !tex) return;
+    Affine bone{ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
+    Affine xf = painting_->xf * bone;
+    if (tex && AsTurnedCopy(tex, xf, v, n, idx, ni, alpha)) return;
+    recorder_.BeginGeometry();
+    for (int i = 0; i < n; ++i) {
+        Vec2 p = xf.Apply(v[i].pos);
+        recorder_.AddVertex(SDL_Vertex{SDL_FPoint{p.x, p.y}, ToSdl(v[i].color, alpha), SDL_FPoint{v[i].uv.x, v[i].uv.y}});
+    }
+    for (int i = 0; i < ni; ++i)
+        if (idx[i] >= 0 && idx[i] < n) recorder_.AddIndex(idx[i]);
+    recorder_.EndGeometry(tex);
+}
+
+// A textured rectangle of one colour (four corners, two triangles, its picture an upright
+// rectangle) goes as a turned copy.
+bool Renderer::AsTurnedCopy(SDL_Texture* tex, const Affine& xf, const DrawVertex* v, int n, const int* idx, int ni,
+                            float alpha) {
+    if (n != 4 || ni != 6) return false;
+    for (int i = 0; i < 6; ++i)
+        if (idx[i] < 0 || idx[i] > 3) return false;
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+            v[i].color.a != v[0].color.a)
+            return false;
+    // The corner at the picture's top-left, and its neighbours along the picture's rows and columns.
+    float umin = v[0].uv.x, umax = v[0].uv.x, vmin = v[0].uv.y, vmax = v[0].uv.y;
+    for (int i = 1; i < 4; ++i) {
+        umin = std::min(umin, v[i].uv.x); umax = std::max(umax, v[i].uv.x);
+        vmin = std::min(vmin, v[i].uv.y); vmax = std::max(vmax, v[i].uv.y);
+    }
+    auto corner = [&](float u, float vv) {
+        for (int i = 0; i < 4; ++i)
+            if (std::fabs(v[i].uv.x - u) < 1e-5f && std::fabs(v[i].uv.y - vv) < 1e-5f) return i;
+        return -1;
+    };
+    int tl = corner(umin, vmin), tr = corner(umax, vmin), bl = corner(umin, vmax), br = corner(umax, vmax);
+    if (tl < 0 || tr < 0 || bl < 0 || br < 0) return false;
+    Vec2 ptl = xf.Apply(v[tl].pos), ptr = xf.Apply(v[tr].pos), pbl = xf.Apply(v[bl].pos), pbr = xf.Apply(v[br].pos);
+    Vec2 w{ptr.x - ptl.x, ptr.y - ptl.y}, h{pbl.x - ptl.x, pbl.y - ptl.y};
+    if (std::fabs(ptl.x + w.x + h.x - pbr.x) > 0.5f || std::fabs(ptl.y + w.y + h.y - pbr.y) > 0.5f) return false;
+    return CopyTurned(tex, SourceRect(tex, umin, vmin, umax, vmax), ptl, w, h, ToSdl(v[0].color, alpha));
+}
+
+// A bar after the typed text of the focused field. It blinks in the window and stays lit
+// headless, so screenshots do not depend on the clock.
+void Renderer::DrawCaret(const Text& label, const Affine& fieldXf, Vec2 fieldSize, Vec2 fieldPivot, float alpha) {
+    if (blinkingCaret_ && (SDL_GetTicks() / 530) % 2 == 1) return;
+    if (!label.ActiveSelf()) return;
+    Affine xf = fieldXf * LocalXf(label, fieldSize, fieldPivot, true, 1.f);
+    Vec2 size = SizeIn(label, fieldSize, true);
+    Vec2 pv = label.Pivot();
+    float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
+    float w = std::min(label.GetText().empty() ? 0.f : label.PreferredSize().x, size.x);
+    float h = static_cast<float>(label.FontSize()) * 1.1f;
+    float x = label.GetHAlign() == HAlign::Left ? x0 + w : label.GetHAlign() == HAlign::Right ? x1 : (x0 + x1 + w) / 2;
+    float cy = (y0 + y1) / 2;
+    float thick = std::max(2.f, static_cast<float>(label.FontSize()) * 0.07f);
+    Quad q{x + 2, cy - h / 2, x + 2 + thick, cy + h / 2, 0, 1, 1, 0};
+    DrawQuad(nullptr, xf, q, ToSdl(label.GetColor(), alpha));
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+// Renderer: draws the node tree into an SDL renderer's target. It walks the tree in order (hidden
+// nodes of a capture skipped), asks each active node to paint itself (Node::Paint, see Painter.h),
+// turns what the nodes ask for into draws in target pixels, records them (DrawRecorder) and
+// replays the frame. Upright pictures go as scaled copies, turned or mirrored rectangles as turned
+// copies, only skewed shapes as triangles: the software rasteriser does copies far faster. It
+// keeps the sprites' textures (TextureCache) and the labels' (TextCache).
+// The canvas is fitted into the target: scaled to its height or width, whichever is tighter,
+// and centred.
+#pragma once
+#include <unordered_set>
+#include <vector>
+
+#include "Affine.h"
+#include "DrawRecorder.h"
+#include "Painter.h"
+#include "TextCache.h"
+#include "TextureCache.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class Node;
+struct RgbImage;
+
+class Renderer final : public Painter {
+public:
+    // `blinkingCaret`: the caret of a focused field blinks (a window); headless it stays lit, so
+    // screenshots do not depend on the clock.
+    Renderer(SDL_Renderer* target, bool blinkingCaret);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    // Draws root into the renderer's current target of w x h pixels.
+    void DrawFrame(Node& root, int w, int h, Vec2 canvas);
+    // Renders root into a fresh target of w x h pixels with some nodes left out, and reads it.
+    RgbImage RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden);
+    void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
+
+    // Painter.
+    void DrawImage(const Image& image) override;
+    void DrawText(const Text& text) override;
+    void Triangles(const Sprite* sprite, const DrawVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount) override;
+    void TrianglesTransformed(const Sprite* sprite, const DrawVertex* vertices, int vertexCount, const int* indices,
+                              int indexCount, Vec2 origin, Vec2 axisX, Vec2 axisY) override;
+    void ScaleSelf(float factor) override;
+    void MultiplyAlpha(float alpha) override;
+    void ClipChildren() override;
+    void CaretAfterChildren(const Text& label) override;
+
+private:
+    struct Quad {
+        float x0, y0, x1, y1;   // local, y up
+        float u0, vb, u1, vt;   // texture coordinates at left/bottom and right/top
+    };
+    // The node being painted: where it sits and what it asked for.
+    struct Painting {
+        const Node* node;
+        const Affine* parentXf;
+        Vec2 parentSize, parentPivot;
+        bool hasParent;
+        Affine xf;
+        Vec2 size;
+        float alpha;
+        bool cut = false;            // its group alpha reached zero: nothing more of it draws
+        bool clipChildren = false;
+        const Text* caret = nullptr;
+    };
+
+    void DrawTree(Node& root, int w, int h, Vec2 canvas);
+    void DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
+                  float alpha, const SDL_Rect* clip);
+    void DrawCaret(const Text& label, const Affine& fieldXf, Vec2 fieldSize, Vec2 fieldPivot, float alpha);
+    void DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_Color col, bool opaque = false);
+    bool CopyTurned(SDL_Texture* tex, const SDL_Rect& src, Vec2 tl, Vec2 w, Vec2 h, SDL_Color col);
+    bool AsTurnedCopy(SDL_Texture* tex, const Affine& xf, const DrawVertex* v, int n, const int* idx, int ni,
+                      float alpha);
+    void Emit(const Affine& xf, const Quad& q, SDL_Color col);
+
+    SDL_Renderer* target_;
+    bool blinkingCaret_;
+    bool software_ = true;   // the renderer draws on the processor (SDL's own software renderer)
+    uint64_t frame_ = 0;
+    float targetK_ = 1.f;    // target pixels per canvas unit
+    const std::unordered_set<const Node*>* hidden_ = nullptr;   // a capture's left-out nodes
+    Painting* painting_ = nullptr;
+    DrawRecorder recorder_;
+    TextureCache textures_;
+    TextCache texts_;
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "TextCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../Text.h"
+#include "../TextLayout.h"
+
+namespace eng {
+
+namespace {
+
+constexpr size_t kTextCacheSoftCap = 256;
+constexpr uint64_t kTextKeepFrames = 120;
+
+}  // namespace
+
+TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t frame) {
+    int px = static_cast<int>(std::lround(static_cast<float>(t.FontSize()) * scale));
+    if (px < 1 || t.GetText().empty()) return nullptr;
+    int wrapPx = t.Wrap() ? std::max(1, static_cast<int>(std::floor(size.x * scale))) : 0;
+    int boxW = static_cast<int>(std::floor(size.x * scale)), boxH = static_cast<int>(std::floor(size.y * scale));
+    int outlinePx = t.OutlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(t.OutlineWidth() * scale))) : 0;
+    std::string key = t.GetText();
+    key += '\x1f' + std::to_string(px) + ',' + std::to_string(wrapPx) + ',' + std::to_string(outlinePx) + ',' +
+           (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+    if (t.ShrinkToFit()) key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+    Sizing& st = sizing_[&t];
+    bool settled = st.wanted == key;
+    st.wanted = key;
+    auto it = texts_.find(key);
+    if (it == texts_.end() && !settled && st.frame + 1 == frame && st.text == t.GetText()) {
+        auto last = texts_.find(st.made);
+        float ratio = last == texts_.end() ? 0.f : scale / last->second.scale;
+        if (ratio >= 0.5f && ratio <= 2.f) it = last;
+    }
+    st.frame = frame;
+    if (it != texts_.end()) {
+        it->second.used = frame;
+        if (it->first == key) st.made = key;
+        return &it->second;
+    }
+    st.made = key;
+    st.text = t.GetText();
+    textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
+    if (t.ShrinkToFit()) {
+        int fitted = px;
+        while (fitted > 6 && (lay.width > boxW || lay.height > boxH)) {
+            fitted = std::max(6, static_cast<int>(fitted * 0.92f));
+            lay = textlayout::Shape(t.GetText(), fitted, t.Bold(), wrapPx);
+            if (fitted == 6) break;
+        }
+    }
+    Entry e;
+    e.used = frame;
+    e.scale = scale;
+    e.layoutW = lay.width;
+    e.layoutH = lay.height;
+    e.pad = outlinePx;
+    SDL_Surface* fill = textlayout::Render(lay, t.Bold(), 0, t.GetHAlign(), outlinePx);
+    if (fill) {
+        e.w = fill->w;
+        e.h = fill->h;
+        e.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+        SDL_FreeSurface(fill);
+    }
+    if (outlinePx > 0) {
+        SDL_Surface* ol = textlayout::Render(lay, t.Bold(), outlinePx, t.GetHAlign());
+        if (ol) {
+            e.outline = SDL_CreateTextureFromSurface(renderer_, ol);
+            SDL_FreeSurface(ol);
+        }
+    }
+    for (SDL_Texture* tx : {e.fill, e.outline})
+        if (tx) SDL_SetTextureBlendMode(tx, SDL_BLENDMODE_BLEND);
+    return &texts_.emplace(key, e).first->second;
+}
+
+void TextCache::EndFrame(uint64_t frame, bool sweep) {
+    if (sweep)
+        for (auto it = sizing_.begin(); it != sizing_.end();)
+            it = frame - it->second.frame > kTextKeepFrames ? sizing_.erase(it) : std::next(it);
+    if (texts_.size() <= kTextCacheSoftCap) return;
+    uint64_t next = frame + 1;
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (next - it->second.used > kTextKeepFrames) {
+            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
+            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::Clear() {
+    for (auto& [k, e] : texts_) {
+        if (e.fill) SDL_DestroyTexture(e.fill);
+        if (e.outline) SDL_DestroyTexture(e.outline);
+    }
+    texts_.clear();
+    sizing_.clear();
+}
+
+}  // namespace eng

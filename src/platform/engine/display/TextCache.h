@@ -1,0 +1,54 @@
+// TextCache: the textures of the labels a renderer draws, keyed by text, pixel size, wrap width,
+// outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
+// go once the cache holds more than a few hundred. A text whose size changes frame by frame (a
+// label in a growing popup) draws its last texture scaled instead of being laid out at every
+// size, and is laid out again once its size settles.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "../Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Text;
+
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* fill = nullptr;
+        SDL_Texture* outline = nullptr;
+        int w = 0, h = 0, pad = 0;           // texture size in pixels (padded by the outline)
+        int layoutW = 0, layoutH = 0;
+        float scale = 1;                     // target pixels per canvas unit it was made for
+        uint64_t used = 0;
+    };
+
+    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextCache() { Clear(); }
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+    // The texture of `t` drawn at `scale` target pixels per canvas unit in a box of `size` canvas
+    // units, in frame `frame`; null for an empty text or one too small to draw.
+    Entry* Get(const Text& t, float scale, Vec2 size, uint64_t frame);
+    // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache.
+    void EndFrame(uint64_t frame, bool sweep);
+    void Clear();
+
+private:
+    // What a text node drew last: its text, and the keys of its texture and of the size it wanted.
+    struct Sizing {
+        std::string text, made, wanted;
+        uint64_t frame = 0;
+    };
+
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> texts_;
+    std::unordered_map<const Text*, Sizing> sizing_;
+};
+
+}  // namespace eng

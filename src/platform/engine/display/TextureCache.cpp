@@ -1,0 +1,93 @@
+#include "TextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "../Log.h"
+#include "../Sprite.h"
+#include "AreaAverage.h"
+
+namespace eng {
+
+namespace {
+
+constexpr uint64_t kEvictAfterFrames = 600;    // ten seconds at 60 frames a second
+
+}  // namespace
+
+SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
+    if (!s) return nullptr;
+    float detail = 1.f;
+    if (!s->file.empty())
+        for (float f : {0.25f, 0.5f, 0.75f})
+            if (want <= f) { detail = f; break; }
+    s->drawnFrame = frame;
+    if (s->texture && s->textureOwner == renderer_) {
+        if (detail <= s->textureDetail) return s->texture;
+        retired_.push_back(s->texture);   // this frame's commands may still name it
+        s->texture = nullptr;
+        s->textureOwner = nullptr;
+    }
+    SDL_Surface* pixels = s->Surface();
+    if (!pixels) return nullptr;
+    int w = std::max(1, static_cast<int>(std::lround(pixels->w * detail)));
+    int h = std::max(1, static_cast<int>(std::lround(pixels->h * detail)));
+    SDL_Surface* small = w < pixels->w && h < pixels->h ? AreaAverage(pixels, w, h) : nullptr;
+    if (!small) detail = 1.f;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, small ? small : pixels);
+    if (small) SDL_FreeSurface(small);
+    if (!t) {
+        Log::Warn("draw: cannot make a texture for " + s->path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (std::find(textured_.begin(), textured_.end(), s) == textured_.end()) textured_.push_back(s);
+    s->texture = t;
+    s->textureOwner = renderer_;
+    s->textureDetail = detail;
+    // The texture holds the pixels now; a picture from a file decodes again if another
+    // renderer (a capture) needs it.
+    if (!s->file.empty()) {
+        SDL_FreeSurface(s->surface);
+        s->surface = nullptr;
+    }
+    return t;
+}
+
+void TextureCache::EndFrame(uint64_t frame, bool sweep) {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+    if (!sweep) return;
+    auto unseen = [&](const Sprite* s) {
+        if (s->file.empty() || s->textureOwner != renderer_ || frame - s->drawnFrame < kEvictAfterFrames) return false;
+        SDL_DestroyTexture(s->texture);
+        s->texture = nullptr;
+        s->textureOwner = nullptr;
+        return true;
+    };
+    textured_.erase(std::remove_if(textured_.begin(), textured_.end(), unseen), textured_.end());
+}
+
+void TextureCache::Release(const Sprite& sprite) {
+    if (sprite.texture && sprite.textureOwner == renderer_) SDL_DestroyTexture(sprite.texture);
+    if (sprite.textureOwner == renderer_) {
+        sprite.texture = nullptr;
+        sprite.textureOwner = nullptr;
+    }
+    textured_.erase(std::remove(textured_.begin(), textured_.end(), &sprite), textured_.end());
+}
+
+void TextureCache::Clear() {
+    for (const Sprite* s : textured_) {
+        if (s->textureOwner == renderer_ && s->texture) SDL_DestroyTexture(s->texture);
+        s->texture = nullptr;
+        s->textureOwner = nullptr;
+    }
+    textured_.clear();
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,39 @@
+// TextureCache: the textures of the sprites a renderer draws, cached on the sprites themselves.
+// A picture from a file that is drawn smaller than it is keeps a quarter, a half or three quarters
+// of its pixels, averaged down once (the window at half the canvas size holds and fills a quarter
+// of the pixels); drawn larger later, it is made again. Textures of pictures from files that were
+// not drawn for a while (a screen left behind) go; they decode again if the picture comes back.
+// A sprite must outlive the cache, or be released first (game-made pictures whose pixels change).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+struct Sprite;
+
+class TextureCache {
+public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~TextureCache() { Clear(); }
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    // The texture of a picture drawn at `want` target pixels per picture pixel in frame `frame`;
+    // null for no sprite or when none can be made.
+    SDL_Texture* Get(const Sprite* s, float want, uint64_t frame);
+    // After a frame is replayed: frees textures replaced during it; with `sweep`, the unseen ones.
+    void EndFrame(uint64_t frame, bool sweep);
+    // Drops a sprite's texture; it is made again on its next draw.
+    void Release(const Sprite& s);
+    void Clear();
+
+private:
+    SDL_Renderer* renderer_;
+    std::vector<const Sprite*> textured_;
+    std::vector<SDL_Texture*> retired_;   // replaced during the frame; destroyed after it
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+// WindowBackend: a resizable SDL window with its renderer (accelerated with vsync where there is
+// one, else SDL's software renderer). Its events become DisplayEvents: the left mouse button is
+// the pointer, the wheel scrolls, typed text and Backspace/Enter go to the focused field, Escape
+// and the phone's back button are the back key; window focus, resizes and the close button are
+// reported or followed.
+#pragma once
+#include "DisplayBackend.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class WindowBackend final : public DisplayBackend {
+public:
+    // Logs why and leaves Renderer() null when no window could be opened.
+    WindowBackend(int width, int height, const std::string& title);
+    ~WindowBackend() override;
+    WindowBackend(const WindowBackend&) = delete;
+    WindowBackend& operator=(const WindowBackend&) = delete;
+    SDL_Renderer* Renderer() const override { return renderer_; }
+    bool Headless() const override { return false; }
+    int PixelWidth() const override { return pw_; }
+    int PixelHeight() const override { return ph_; }
+    void PumpEvents(const std::function<void(const DisplayEvent&)>& deliver) override;
+    void Present() override;
+    void SetVSync(bool on) override;
+
+private:
+    int pw_, ph_;
+    bool initVideo_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace eng
