@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/Singleton.h"
 #include "platform/engine/Automation.h"
 #include "platform/engine/Engine.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "core/Singleton.h"
 #include "core/UserData.h"
 #include "platform/engine/Automation.h"

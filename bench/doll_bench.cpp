@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "doll/DollController.h"
 #include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"

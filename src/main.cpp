@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/engine/Automation.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Engine.h"

@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "doll/BlinkEffect.h"
 #include "doll/DollController.h"
 #include "platform/engine/Layouts.h"

@@ -1,15 +1,14 @@
 #include "modes/GamePlay.h"
 
+#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
 #include "core/ItemCategory.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
-#include "doll/CatalogueBtn.h"
 #include "doll/DollController.h"
-#include "doll/ItemBtn.h"
+#include "modes/CatalogueBtn.h"
+#include "modes/ItemBtn.h"
 #include "modes/ThemeItem.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Button.h"
@@ -24,6 +23,7 @@
 #include "platform/engine/Text.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
+#include "ui/GameManager.h"
 #include "ui/Localization.h"
 #include "ui/Transition.h"
 #include "ui/UIManager.h"
@@ -32,11 +32,6 @@ namespace fw {
 
 namespace {
 constexpr const char* kFile = "Screens/GamePlay";
-
-bool EndsWith(const std::string& s, const char* tail) {
-    std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
 
 void Click() { SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f); }
 
@@ -357,7 +352,7 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
         if (!pic) continue;
         auto* btn = eng::Layouts::InstantiateAs<ItemBtn>(_itemBtn_Pref, *_content);
         btn->SetName(pic->name);
-        bool isNone = EndsWith(pic->name, "00") || EndsWith(pic->name, "ne");
+        bool isNone = pic->name.ends_with("00") || pic->name.ends_with("ne");
         btn->SetInfoItemBtn(_dollGamePlay, isNone, pic, pic->name, itemType);
     }
     RefreshChosenMarks();
@@ -411,7 +406,7 @@ std::vector<std::string> GamePlay::RandomSkin() {
         bool all = true;
         for (size_t i = 0; i < list.size() && all; ++i) {
             const std::string& e = list[i];
-            if (e.empty() || EndsWith(e, "00") || EndsWith(e, "ne")) continue;
+            if (e.empty() || e.ends_with("00") || e.ends_with("ne")) continue;
             int index = std::atoi(e.substr(e.size() - 2).c_str());
             all = ud->IsHasItem(static_cast<int>(i), index);
         }

@@ -1,21 +1,20 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 
-#include "doll/CatalogueBtn.h"
-#include "doll/ItemBtn.h"
-#include "doll/UnlockItemPopup.h"
+#include "modes/CatalogueBtn.h"
 #include "modes/CommentFrame.h"
 #include "modes/FakeOnlinePopup.h"
 #include "modes/GamePlay.h"
+#include "modes/ItemBtn.h"
 #include "modes/RecommendItem.h"
 #include "modes/RecommendPopup.h"
 #include "modes/ScoreBattle.h"
 #include "modes/ThemeItem.h"
+#include "modes/UnlockItemPopup.h"
 #include "modes/Win.h"
 #include "platform/engine/Layouts.h"
 
 namespace fw {
 
-// Also registers the wardrobe's item buttons, tabs and unlock popup (they live in src/doll).
 void RegisterModesTypes(eng::Engine& /*engine*/) {
     eng::Layouts::Register<GamePlay>("GamePlay");
     eng::Layouts::Register<ScoreBattle>("ScoreBattle");

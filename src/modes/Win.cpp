@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "app/MainView.h"
 #include "core/Configs.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"

@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/GameManager.h"
-#include "core/MainView.h"
+#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "doll/DollController.h"
 #include "photo/PoseBtn.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Tween.h"
 #include "services/AdsManager.h"
+#include "ui/GameManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"
 

@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "photo/DownLoadPopup.h"
 #include "photo/PhotoShoot.h"
 #include "photo/PoseBtn.h"

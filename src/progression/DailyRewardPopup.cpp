@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/MainView.h"
+#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Button.h"

@@ -1,6 +1,6 @@
 #include "progression/HeartGemEffect.h"
 
-#include "core/MainView.h"
+#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tween.h"

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Tween.h"
 #include "progression/HeartGemEffect.h"
 #include "services/FirebaseManager.h"
+#include "ui/GameManager.h"
 #include "ui/Transition.h"
 #include "ui/UIManager.h"
 

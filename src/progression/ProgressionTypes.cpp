@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/engine/Layouts.h"
 #include "progression/DailyRewardItem.h"
 #include "progression/DailyRewardPopup.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Button.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/GameManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseManager.h"
+#include "ui/GameManager.h"
 
 #ifndef FW_APP_KEY
 #error "FW_APP_KEY (the mediation application key) comes from the build settings"

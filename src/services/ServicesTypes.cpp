@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/engine/Layouts.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseData.h"

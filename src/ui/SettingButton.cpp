@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/MainView.h"
+#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 

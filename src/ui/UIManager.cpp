@@ -1,6 +1,6 @@
 #include "ui/UIManager.h"
 
-#include "doll/UnlockItemPopup.h"
+#include "modes/UnlockItemPopup.h"
 #include "modes/FakeOnlinePopup.h"
 #include "modes/RecommendPopup.h"
 #include "modes/ScoreBattle.h"

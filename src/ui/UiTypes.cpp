@@ -1,8 +1,9 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/engine/Layouts.h"
 #include "ui/AvatarBtn.h"
 #include "ui/AvatarPopup.h"
 #include "ui/ConfirmPopup.h"
+#include "ui/GameManager.h"
 #include "ui/Language.h"
 #include "ui/LanguageEvent.h"
 #include "ui/LanguagePopup.h"
@@ -20,6 +21,7 @@
 namespace fw {
 
 void RegisterUiTypes(eng::Engine& /*engine*/) {
+    eng::Layouts::Register<GameManager>("GameManager");
     eng::Layouts::Register<Popup>("Popup");
     eng::Layouts::Register<ConfirmPopup>("ConfirmPopup");
     eng::Layouts::Register<Transition>("Transition");

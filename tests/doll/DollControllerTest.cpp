@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "doll/BlinkEffect.h"
 #include "doll/DollController.h"
 #include "platform/engine/Engine.h"

@@ -12,7 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextLayout.h"

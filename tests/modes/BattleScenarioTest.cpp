@@ -5,8 +5,8 @@
 
 #include "ModesTestSupport.h"
 
+#include "app/MainView.h"
 #include "core/DataCenter.h"
-#include "core/MainView.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"
 #include "modes/CommentFeed.h"

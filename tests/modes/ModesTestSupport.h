@@ -10,8 +10,8 @@
 #include "support/GameFixture.h"
 
 #include "core/Singleton.h"
-#include "doll/ItemBtn.h"
 #include "modes/GamePlay.h"
+#include "modes/ItemBtn.h"
 #include "platform/engine/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Text.h"

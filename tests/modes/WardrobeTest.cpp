@@ -6,13 +6,13 @@
 
 #include "ModesTestSupport.h"
 
+#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/ItemCategory.h"
-#include "core/MainView.h"
 #include "core/UserData.h"
-#include "doll/CatalogueBtn.h"
 #include "doll/DollController.h"
-#include "doll/UnlockItemPopup.h"
+#include "modes/CatalogueBtn.h"
+#include "modes/UnlockItemPopup.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Sprite.h"

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <thread>
 
-#include "core/GameManager.h"
 #include "core/UserData.h"
 #include "platform/ads/MediationSdk.h"
 #include "services/AdsManager.h"
@@ -14,6 +13,7 @@
 #include "services/FirebaseManager.h"
 #include "services/IronSourceManager.h"
 #include "support/GameFixture.h"
+#include "ui/GameManager.h"
 
 namespace servicestest {
 

@@ -1,4 +1,4 @@
-#include "doll/ItemBtn.h"
+#include "modes/ItemBtn.h"
 #include <algorithm>
 
 #include "core/Configs.h"
@@ -15,10 +15,6 @@
 namespace fw {
 
 namespace {
-bool EndsWith(const std::string& s, const char* tail) {
-    std::string t(tail);
-    return s.size() >= t.size() && s.compare(s.size() - t.size(), t.size(), t) == 0;
-}
 // The last two characters as a number, or -1 when they are not two digits.
 int TrailingIndex(const std::string& s) {
     if (s.size() < 2) return -1;
@@ -124,7 +120,7 @@ void ItemBtn::ChooseItem() {
         }
     }
     _dollController->ChangeSkin(SkinLink(), _itemType);
-    if (_skinName.empty() || EndsWith(_skinName, "00") || EndsWith(_skinName, "ne")) return;
+    if (_skinName.empty() || _skinName.ends_with("00") || _skinName.ends_with("ne")) return;
     if (GamePlay::Exists()) GamePlay::Instance()->ChangeSaveBtnBg(1);
 }
 

@@ -1,15 +1,15 @@
-// Core layout types, the two scenes, and the managers that live for the whole run.
-#include "GameSetup.h"
+// The start-up layout types, the two scenes, and the managers that live for the whole run.
+#include "app/GameSetup.h"
+#include "app/LoadingScreen.h"
+#include "app/MainView.h"
 #include "core/Configs.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
-#include "core/LoadingScreen.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
+#include "ui/GameManager.h"
 #include "ui/LanguageEvent.h"
 #include "ui/Localization.h"
 
@@ -33,8 +33,7 @@ void EnsurePersistentManagers(eng::Engine& engine) {
 
 }  // namespace
 
-void RegisterCoreTypes(eng::Engine& engine) {
-    eng::Layouts::Register<GameManager>("GameManager");
+void RegisterAppTypes(eng::Engine& engine) {
     eng::Layouts::Register<LoadingScreen>("LoadingScreen");
     eng::Layouts::Register<MainView>("MainView");
 

@@ -1,15 +1,15 @@
-#include "core/LoadingScreen.h"
+#include "app/LoadingScreen.h"
 
 #include <algorithm>
 
 #include "core/Configs.h"
-#include "core/GameManager.h"
 #include "core/SFXManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/Tween.h"
 #include "services/AdsManager.h"
+#include "ui/GameManager.h"
 #include "ui/Transition.h"
 
 namespace fw {

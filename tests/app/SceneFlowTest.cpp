@@ -2,19 +2,19 @@
 // main view, the sound switches, the ad-ready overlay and the notifications.
 #include <gtest/gtest.h>
 
+#include "app/LoadingScreen.h"
+#include "app/MainView.h"
 #include "core/EventManager.h"
-#include "core/GameManager.h"
-#include "core/LoadingScreen.h"
-#include "core/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Audio.h"
-#include "services/IronSourceManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Resources.h"
-#include "platform/device/Device.h"
+#include "services/IronSourceManager.h"
 #include "support/GameFixture.h"
+#include "ui/GameManager.h"
 
 using fw::Configs;
 

@@ -1,10 +1,10 @@
-#include "doll/UnlockItemPopup.h"
+#include "modes/UnlockItemPopup.h"
 
 #include "core/Configs.h"
 #include "core/EventManager.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
-#include "doll/ItemBtn.h"
+#include "modes/ItemBtn.h"
 #include "services/AdsManager.h"
 #include "ui/Localization.h"
 #include "ui/UIManager.h"

@@ -1,4 +1,4 @@
-#include "doll/CatalogueBtn.h"
+#include "modes/CatalogueBtn.h"
 
 #include "core/ItemCategory.h"
 #include "core/SFXManager.h"
@@ -11,7 +11,7 @@
 namespace fw {
 
 namespace {
-constexpr const char* kFile = "Prefabs/CatalogueBtn";
+constexpr const char* kTemplate = "Prefabs/CatalogueBtn";
 }  // namespace
 
 CatalogueBtn::CatalogueBtn(std::string name) : eng::Node(std::move(name)) {
@@ -29,14 +29,14 @@ void CatalogueBtn::Configure(const nlohmann::json& node) {
 }
 
 void CatalogueBtn::Awake() {
-    _border = Require<eng::Node>("border", kFile);
+    _border = Require<eng::Node>("border", kTemplate);
     // Without a type of its own a tab takes its place in the row (the row is in ITEM_TYPE order).
     if (!_hasType && Configs::IsItemType(SiblingIndex())) _type = static_cast<Configs::ITEM_TYPE>(SiblingIndex());
     // Every tab is the same template; its category names its icon.
     const std::string icon = std::string("UI/cat_") + ItemCategoryOf(_type).folder;
     const eng::Sprite* sprite = eng::Resources::Get().TryLoadSprite(icon);
-    if (!sprite) throw eng::ContentError(kFile, "no tab icon '" + icon + "'");
-    Require<eng::Image>("icon", kFile)->SetSprite(sprite);
+    if (!sprite) throw eng::ContentError(kTemplate, "no tab icon '" + icon + "'");
+    Require<eng::Image>("icon", kTemplate)->SetSprite(sprite);
 }
 
 void CatalogueBtn::MoveOn(bool isOn) {

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "ui/GameManager.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"

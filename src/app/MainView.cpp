@@ -1,11 +1,11 @@
-#include "core/MainView.h"
+#include "app/MainView.h"
 
-#include "core/GameManager.h"
 #include "core/SFXManager.h"
 #include "modes/GamePlay.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Layouts.h"
 #include "progression/Home.h"
+#include "ui/GameManager.h"
 
 namespace fw {
 

@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 
 namespace fw {
 
@@ -10,8 +10,8 @@ void RegisterGame(eng::Engine& engine) {
     RegisterModesTypes(engine);
     RegisterProgressionTypes(engine);
     RegisterPhotoTypes(engine);
-    // Core last: it registers the scenes, which instantiate the layouts of all the others.
-    RegisterCoreTypes(engine);
+    // The app last: it registers the scenes, which instantiate the layouts of all the others.
+    RegisterAppTypes(engine);
 }
 
 }  // namespace fw

@@ -9,7 +9,7 @@ namespace fw {
 void RegisterGame(eng::Engine& engine);
 
 // One per subsystem folder (src/<folder>/<Folder>Types.cpp): registers that folder's layout types.
-void RegisterCoreTypes(eng::Engine& engine);
+void RegisterAppTypes(eng::Engine& engine);
 void RegisterDollTypes(eng::Engine& engine);
 void RegisterModesTypes(eng::Engine& engine);
 void RegisterProgressionTypes(eng::Engine& engine);
