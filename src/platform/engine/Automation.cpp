@@ -67,13 +67,6 @@ bool IsWithin(const Node* hit, const Node* target) {
     return false;
 }
 
-// The nearest button at or above the hit node: the one a press there goes to.
-const Button* PressTarget(const Node* hit) {
-    for (; hit; hit = hit->Parent())
-        if (auto* b = dynamic_cast<const Button*>(hit)) return b;
-    return nullptr;
-}
-
 std::vector<std::string> Split(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> out;
@@ -109,7 +102,7 @@ json Automation::Execute(const std::string& line) {
             if (canvas.x < 0 || canvas.y < 0 || canvas.x > size.x || canvas.y > size.y)
                 return Fail(args[1] + " is off the screen");
             Node* hit = display.HitTest(root, canvas);
-            if (!IsWithin(hit, b) || PressTarget(hit) != b) {
+            if (!IsWithin(hit, b) || BackKey::PressTarget(hit) != b) {
                 return Fail(args[1] + " is covered by '" + (hit ? hit->Name() : std::string("nothing that takes input")) + "'");
             }
             display.PointerDown(root, canvas);
@@ -121,7 +114,7 @@ json Automation::Execute(const std::string& line) {
             if (args.size() != 3 || !ParseNumber(args[1], x) || !ParseNumber(args[2], y)) return Fail("tap-at needs X Y");
             Vec2 c{static_cast<float>(x), static_cast<float>(y)};
             Node* hit = display.HitTest(root, c);
-            const Button* b = PressTarget(hit);
+            const Button* b = BackKey::PressTarget(hit);
             display.PointerDown(root, c);
             display.PointerUp(root, c);
             json r{{"ok", true}, {"hit", hit ? json(hit->Name()) : json(nullptr)}};
@@ -177,7 +170,7 @@ json Automation::Execute(const std::string& line) {
                 Vec2 c = display.WorldToCanvas(b->CentreWorld());
                 Vec2 size = display.CanvasSize();
                 if (c.x < 0 || c.y < 0 || c.x > size.x || c.y > size.y) continue;   // off the screen
-                if (PressTarget(display.HitTest(root, c)) != b) continue;           // covered
+                if (BackKey::PressTarget(display.HitTest(root, c)) != b) continue;           // covered
                 if (std::find(list.begin(), list.end(), b->HandlerName()) == list.end()) list.push_back(b->HandlerName());
             }
             return json{{"ok", true}, {"buttons", list}};

@@ -16,14 +16,13 @@ void CollectBack(Node& n, std::vector<Button*>& out) {
     for (const auto& c : n.Children()) CollectBack(*c, out);
 }
 
-// The nearest button at or above the hit node: the one a press there goes to.
-const Button* PressTarget(const Node* hit) {
+}  // namespace
+
+const Button* BackKey::PressTarget(const Node* hit) {
     for (; hit; hit = hit->Parent())
         if (auto* b = dynamic_cast<const Button*>(hit)) return b;
     return nullptr;
 }
-
-}  // namespace
 
 bool BackKey::Reachable(Node& root, Display& display, const Button& button) {
     Vec2 c = display.WorldToCanvas(button.CentreWorld());

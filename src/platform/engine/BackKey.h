@@ -21,6 +21,8 @@ public:
     static std::string Press(Node& root, Display& display);
     // True when a tap at the button's centre reaches it (on the canvas and not covered).
     static bool Reachable(Node& root, Display& display, const Button& button);
+    // The nearest button at or above a hit node: the one a press there goes to.
+    static const Button* PressTarget(const Node* hit);
 };
 
 }  // namespace eng
