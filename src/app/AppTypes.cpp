@@ -1,5 +1,6 @@
 // The start-up layout types, the two scenes, and the managers that live for the whole run.
-#include "app/GameSetup.h"
+#include "app/AppTypes.h"
+
 #include "app/LoadingScreen.h"
 #include "app/MainView.h"
 #include "core/Configs.h"
@@ -9,13 +10,23 @@
 #include "core/UserData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
+#include "progression/Home.h"
+#include "progression/ShopPopup.h"
 #include "ui/GameManager.h"
 #include "ui/LanguageEvent.h"
 #include "ui/Localization.h"
+#include "ui/UIManager.h"
 
 namespace fw {
 
 namespace {
+
+// The shop while it is open.
+ShopPopup* OpenShop() {
+    UIManager* ui = UIManager::FindInstance();
+    ShopPopup* shop = ui ? ui->GetShopPopup() : nullptr;
+    return shop && !shop->IsDestroying() && shop->ActiveInHierarchy() ? shop : nullptr;
+}
 
 // Managers both scenes use sit under the persistent root and are never destroyed during a run.
 // The player data store comes first, so its migration runs before anyone reads it.
@@ -28,7 +39,16 @@ void EnsurePersistentManagers(eng::Engine& engine) {
     if (!GameManager::FindInstance()) {
         eng::Layouts::Instantiate(GameManager::LAYOUT, engine.PersistentRoot());
     }
-    DataCenter::Instance();
+    if (auto* data = DataCenter::Instance()) {
+        // The countdown reaches the shop through the popup manager and the hub through its accessor.
+        data->SetFreeGemView({[](const std::string& text) {
+                                  if (ShopPopup* shop = OpenShop()) shop->SetRewardTimeText(text);
+                              },
+                              [] {
+                                  if (ShopPopup* shop = OpenShop()) shop->CheckRewardTime();
+                                  if (Home* home = Home::FindInstance()) home->ShowRedDot(true);
+                              }});
+    }
 }
 
 }  // namespace

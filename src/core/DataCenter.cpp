@@ -6,8 +6,6 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
-#include "progression/Home.h"
-#include "progression/ShopPopup.h"
 
 namespace fw {
 
@@ -26,11 +24,6 @@ std::vector<std::string> ReadStrings(const char* path, const char* member) {
         out.push_back(v.get<std::string>());
     }
     return out;
-}
-
-ShopPopup* OpenShop() {
-    return dynamic_cast<ShopPopup*>(
-        SingletonRegistry::FindLive([](eng::Node* n) { return dynamic_cast<ShopPopup*>(n) != nullptr; }));
 }
 
 }  // namespace
@@ -156,14 +149,13 @@ eng::Routine DataCenter::CountDownStep() {
 void DataCenter::OnReachedZero() {
     _rewardTime = 0;
     if (auto* user = UserData::Instance()) user->SetTimeFreeGem(0);
-    if (ShopPopup* shop = OpenShop()) shop->CheckRewardTime();
     if (auto* sfx = SFXManager::Instance()) sfx->Vibrate();
-    if (Home* home = Home::FindInstance()) home->ShowRedDot(true);
+    if (_freeGemView.reachedZero) _freeGemView.reachedZero();
 }
 
 void DataCenter::ShowTime() {
     const std::string text = ConvertTimeText(_rewardTime);
-    if (ShopPopup* shop = OpenShop()) shop->SetRewardTimeText(text);
+    if (_freeGemView.showTime) _freeGemView.showTime(text);
 }
 
 std::string DataCenter::ConvertTimeText(int seconds) {

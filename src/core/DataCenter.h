@@ -6,6 +6,7 @@
 // whose list is empty falls back to every picture under its ItemData folder (LoadPreview).
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,13 @@ public:
     int RewardTime() const { return _rewardTime; }
     // "5:0", "0:59": minutes and seconds, never padded.
     static std::string ConvertTimeText(int seconds);
+    // What the countdown drives on the screens above: the open shop's timer text each second, and
+    // at zero the shop's claim and the home's red dot. The app wires it at start-up.
+    struct FreeGemView {
+        std::function<void(const std::string& text)> showTime;
+        std::function<void()> reachedZero;
+    };
+    void SetFreeGemView(FreeGemView view) { _freeGemView = std::move(view); }
 
     // ---- catalogue (read directly by the screens)
     SpriteList _listAvatar;
@@ -82,6 +90,7 @@ public:
     const SpriteList* GetRecommend(int themeType) const;
 
 private:
+    FreeGemView _freeGemView;
     eng::Routine CountDownStep();
     void ShowTime();
     void OnReachedZero();

@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "doll/DollTypes.h"
+
 #include "doll/BlinkEffect.h"
 #include "doll/DollController.h"
 #include "platform/engine/Layouts.h"

@@ -1,10 +1,10 @@
 #include "modes/GamePlay.h"
 
-#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
 #include "core/ItemCategory.h"
 #include "core/SFXManager.h"
+#include "core/SceneFlow.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"
 #include "modes/CatalogueBtn.h"
@@ -313,7 +313,7 @@ void GamePlay::OnClickBackHome() {
         Localization::GetStr(39),
         [] {
             CurtainThen([] {
-                if (auto* mv = MainView::Instance()) mv->ShowHome(true);
+                if (auto* mv = SceneFlow::Current()) mv->ShowHome(true);
             });
         },
         nullptr);
@@ -322,7 +322,7 @@ void GamePlay::OnClickBackHome() {
 
 void GamePlay::OnClickBackHomeDressUp() {
     CurtainThen([] {
-        if (auto* mv = MainView::Instance()) mv->ShowHome(false);
+        if (auto* mv = SceneFlow::Current()) mv->ShowHome(false);
     });
     Click();
 }
@@ -440,7 +440,7 @@ void GamePlay::OnClickSaveSkin() {
                 GamePlay* gp = self.Get();
                 if (!gp) return;
                 UserData::Instance()->SavePlayerSkin(gp->_dollGamePlay->GetDollData());
-                if (auto* mv = MainView::Instance()) mv->ShowHome(false);
+                if (auto* mv = SceneFlow::Current()) mv->ShowHome(false);
             });
         },
         false, false);

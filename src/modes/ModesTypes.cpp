@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "modes/ModesTypes.h"
+
 
 #include "modes/CatalogueBtn.h"
 #include "modes/CommentFrame.h"

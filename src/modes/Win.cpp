@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/MainView.h"
 #include "core/Configs.h"
 #include "core/SFXManager.h"
+#include "core/SceneFlow.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"
 #include "platform/engine/Random.h"
@@ -116,7 +116,7 @@ eng::Routine Win::DelayCloseRoutine(bool isReward) {
     int gems = isReward ? _rewardGem : _gem;
     Home* home = Home::FindInstance();
     if (home) home->_isCancelUpdateGem = true;
-    MainView::Instance()->ShowHome(true);
+    if (auto* flow = SceneFlow::Current()) flow->ShowHome(true);
     auto* ud = UserData::Instance();
     if (ud->RatingCount() <= 5) ud->SetRatingCount(ud->RatingCount() + 1);
     if (ud->RatingCount() == FirebaseData::RatingLocation() && FirebaseData::IsRating()) {

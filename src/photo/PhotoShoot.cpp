@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/MainView.h"
 #include "core/SFXManager.h"
+#include "core/SceneFlow.h"
 #include "doll/DollController.h"
 #include "photo/PoseBtn.h"
 #include "platform/engine/Image.h"
@@ -117,7 +117,7 @@ void PhotoShoot::PictureSize(float canvasW, float canvasH, int& w, int& h) {
 eng::Routine PhotoShoot::CaptureRoutine() {
     int width = 0, height = 0;
     auto* gm = GameManager::Instance();
-    auto* view = MainView::Instance();
+    auto* view = SceneFlow::Current();
     PictureSize(gm ? gm->GetCanvasWidth() : eng::Engine::Current().CanvasSize().x,
                 gm ? gm->GetCanvasHeight() : eng::Engine::Current().CanvasSize().y, width, height);
     eng::Node* camera = view ? view->CaptureCamera() : nullptr;

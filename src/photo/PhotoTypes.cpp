@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "photo/PhotoTypes.h"
+
 #include "photo/DownLoadPopup.h"
 #include "photo/PhotoShoot.h"
 #include "photo/PoseBtn.h"

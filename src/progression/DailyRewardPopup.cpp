@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Button.h"
@@ -115,9 +114,7 @@ void DailyRewardPopup::UnlockDailyRewardItem() {
     }
     if (c >= 7) {
         for (const auto& prize : GRAND_PRIZE) user->HandleItemData(prize[0], prize[1]);
-        MainView* view = MainView::FindInstance();
-        Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
-        if (home) home->ShowDailyRewardBtn(false);
+        if (Home* home = Home::FindInstance()) home->ShowDailyRewardBtn(false);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "progression/HeartGemEffect.h"
 
-#include "app/MainView.h"
 #include "core/SFXManager.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Tween.h"
@@ -35,9 +34,7 @@ void HeartGemEffect::SetIcon(bool isGem) {
 void HeartGemEffect::FlyEffect(eng::Vec3 endPos, float time, int value) {
     const eng::Vec2 local = Parent() ? Parent()->WorldToLocal({endPos.x, endPos.y}) : eng::Vec2{endPos.x, endPos.y};
     eng::Tweens::Move(*this, {local.x, local.y, 0.f}, time).OnComplete([this, value] {
-        MainView* view = MainView::FindInstance();
-        Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
-        if (home) home->UpdateText(_isGem, value);
+        if (Home* home = Home::FindInstance()) home->UpdateText(_isGem, value);
         if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::COIN_FLY, 1.f);
         Destroy();
     });

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
 #include "core/SFXManager.h"
+#include "core/SceneFlow.h"
 #include "core/UserData.h"
 #include "doll/DollController.h"
 #include "platform/engine/Button.h"
@@ -65,6 +65,8 @@ void Home::Start() {
     if (auto* events = EventManager::Instance()) {
         events->AddUpdateHeart([this] { UpdateHeart(); }, this);
         events->AddUpdateGem([this] { UpdateGem(); }, this);
+        // The avatar tick is raised when the player picks another avatar.
+        events->AddCheckTick([this] { SetAvatar(); }, this);
     }
 }
 
@@ -210,7 +212,7 @@ void Home::OnClickSetting() {
 
 void Home::OnClickBattle() {
     PlayButton();
-    if (auto* view = MainView::Instance()) view->ShowBattle();
+    if (auto* view = SceneFlow::Current()) view->ShowBattle();
     auto* user = UserData::Instance();
     if (user && user->StartBattleCount() <= 19) {
         const int count = user->StartBattleCount() + 1;
@@ -223,9 +225,9 @@ void Home::OnClickDressUp() {
     auto* gm = GameManager::Instance();
     if (gm && gm->TransitionEffect()) {
         gm->TransitionEffect()->MoveIn(0.4f, [] {
-            if (auto* view = MainView::Instance()) view->ShowDressUp();
+            if (auto* view = SceneFlow::Current()) view->ShowDressUp();
         });
-    } else if (auto* view = MainView::Instance()) {
+    } else if (auto* view = SceneFlow::Current()) {
         view->ShowDressUp();
     }
     auto* user = UserData::Instance();

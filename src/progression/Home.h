@@ -1,7 +1,8 @@
 // Home: the hub between games. Shows the saved doll, the avatar, the heart and gem counters and
 // the entry buttons, keeps the shop and daily red dots current, and plays the reward fly-in
 // (eight gem and eight heart icons from the battle button into the counters) after a won battle.
-// Layout: Screens/Home (root type and name "Home"), placed inside the main view.
+// Layout: Screens/Home (root type and name "Home"), placed inside the main view. Other screens
+// reach the hub through Home::FindInstance() (null outside the main scene).
 #pragma once
 #include <string>
 #include <vector>

@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "progression/ProgressionTypes.h"
+
 #include "platform/engine/Layouts.h"
 #include "progression/DailyRewardItem.h"
 #include "progression/DailyRewardPopup.h"

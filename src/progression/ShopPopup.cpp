@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "app/MainView.h"
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
 #include "core/SFXManager.h"
@@ -29,9 +28,7 @@ void PlayShopButton() {
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BUTTON, 1.f);
 }
 void HomeCheckTimeReward() {
-    MainView* view = MainView::FindInstance();
-    Home* home = view && view->GetHome() ? view->GetHome() : Home::FindInstance();
-    if (home) home->CheckTimeReward();
+    if (Home* home = Home::FindInstance()) home->CheckTimeReward();
 }
 void RaiseCurrencyNotifications() {
     if (auto* events = EventManager::Instance()) {

@@ -8,8 +8,8 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Routine.h"
 #include "services/AdsManager.h"
+#include "services/AdsReadyOverlay.h"
 #include "services/FirebaseManager.h"
-#include "ui/GameManager.h"
 
 #ifndef FW_APP_KEY
 #error "FW_APP_KEY (the mediation application key) comes from the build settings"
@@ -122,7 +122,7 @@ void IronSourceManager::Subscribe() {
         if (!m) return;
         m->_isShowingAds = false;
         Run(m->_interCallback);
-        if (auto* gm = GameManager::FindInstance()) gm->HideAdsReady();
+        if (auto* overlay = AdsReadyOverlay::Live()) overlay->HideAdsReady();
     };
     l.onInterstitialClosed = [self](const sdk::AdInfo& info) {
         Note("InterstitialOnAdClosedEvent", info);
@@ -131,7 +131,7 @@ void IronSourceManager::Subscribe() {
         m->_adInterRetryAttempt = 0;
         m->LoadInterstitial();
         Run(m->_interCallback);
-        if (auto* gm = GameManager::FindInstance()) gm->HideAdsReady();
+        if (auto* overlay = AdsReadyOverlay::Live()) overlay->HideAdsReady();
     };
     // Rewarded.
     l.onRewardedOpened = [](const sdk::AdInfo& info) {
@@ -210,7 +210,7 @@ void IronSourceManager::ShowInterstitial(std::function<void()> callback, bool is
     // One interstitial at a time: a second request while one is on screen (or about to be) would
     // take the first one's callback slot, and that callback would never run.
     if (_overlayPending) {
-        GameManager* shown = GameManager::FindInstance();
+        AdsReadyOverlay* shown = AdsReadyOverlay::Live();
         if (!shown || !shown->IsAdsReadyShown()) _overlayPending = false;   // the fade was cut short
     }
     if (_overlayPending || _sdk->ShowingAd()) {
@@ -218,11 +218,11 @@ void IronSourceManager::ShowInterstitial(std::function<void()> callback, bool is
         if (callback) callback();
         return;
     }
-    GameManager* gm = isCatalogue ? GameManager::FindInstance() : nullptr;
-    if (gm) {
+    AdsReadyOverlay* overlay = isCatalogue ? AdsReadyOverlay::Live() : nullptr;
+    if (overlay) {
         uint64_t id = Id();
         _overlayPending = true;
-        gm->ShowAdsReady([id, callback = std::move(callback)]() mutable {
+        overlay->ShowAdsReady([id, callback = std::move(callback)]() mutable {
             auto* m = dynamic_cast<IronSourceManager*>(eng::FindNodeById(id));
             if (!m || !m->_sdk) {
                 if (callback) callback();

@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "services/ServicesTypes.h"
+
 #include "platform/engine/Layouts.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseData.h"

@@ -3,7 +3,6 @@
 #include "core/EventManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Image.h"
-#include "progression/Home.h"
 #include "ui/AvatarPopup.h"
 #include "ui/ProfilePopup.h"
 #include "ui/UIManager.h"
@@ -42,7 +41,6 @@ void AvatarBtn::OnClickAvatarBtn() {
         if (auto* p = ui->GetAvatarPopup()) p->SetAvatar();
         if (auto* p = ui->GetProfilePopup()) p->SetAvatar();
     }
-    if (auto* home = Home::FindInstance()) home->SetAvatar();
     if (auto* events = EventManager::Instance()) events->CheckTickAvatarBtn();
 }
 

@@ -9,6 +9,7 @@
 
 #include "core/Singleton.h"
 #include "platform/engine/Tween.h"
+#include "services/AdsReadyOverlay.h"
 
 namespace eng { class Image; }
 
@@ -19,7 +20,7 @@ class AdsManager;
 class FirebaseManager;
 class IronSourceManager;
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public AdsReadyOverlay {
 public:
     explicit GameManager(std::string name = "GameManager") : Singleton(std::move(name)) {}
     const char* TypeName() const override { return "GameManager"; }
@@ -30,9 +31,9 @@ public:
     float GetCanvasHeight() const;
     float GetCanvasWidth() const;
 
-    void ShowAdsReady(std::function<void()> callback);
-    void HideAdsReady();
-    bool IsAdsReadyShown() const;
+    void ShowAdsReady(std::function<void()> callback) override;
+    void HideAdsReady() override;
+    bool IsAdsReadyShown() const override;
 
     AdsManager* GetAdsManager() const { return _adsManager; }
     FirebaseManager* GetFirebaseManager() const { return _firebaseManager; }

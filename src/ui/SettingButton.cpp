@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/MainView.h"
 #include "core/SFXManager.h"
+#include "core/SceneFlow.h"
 #include "core/UserData.h"
 
 namespace fw {
@@ -47,7 +47,7 @@ void SettingButton::OnClickBtn() {
         user->SetIsMusic(!user->IsMusic());
         CheckState();
         auto type = Configs::MUSIC_TYPE::HOME_DRESS_UP;
-        if (auto* view = MainView::FindInstance()) type = view->MusicType();
+        if (auto* view = SceneFlow::Current()) type = view->MusicType();
         if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(type);
     }
     // After the switch: silent when sound has just been turned off.

@@ -3,6 +3,8 @@
 // keeps them for the run. Every other screen opens a popup only through a Show… operation here
 // (make visible, bring to front, opening animation, then the popup's own set-up) and reaches an
 // open popup through its accessor. ShowToast floats a short message, at most one per 0.6 s.
+// The popup table (building each popup, its Show… set-up) names popups of every folder and is in
+// the app layer: src/app/UIManagerPopups.cpp.
 #pragma once
 #include <functional>
 #include <string>

@@ -1,4 +1,5 @@
-#include "app/GameSetup.h"
+#include "ui/UiTypes.h"
+
 #include "platform/engine/Layouts.h"
 #include "ui/AvatarBtn.h"
 #include "ui/AvatarPopup.h"

@@ -1,0 +1,11 @@
+// Registers the layout types of src/progression with the engine (the names layouts give in "type").
+// The app's RegisterGame calls it with the others.
+#pragma once
+
+namespace eng { class Engine; }
+
+namespace fw {
+
+void RegisterProgressionTypes(eng::Engine& engine);
+
+}  // namespace fw
