@@ -1,6 +1,7 @@
 // Whole-game figures, headless and in-process, driven through the automation protocol as a
 // player would: a whole battle (battle button to the end of the fly-in), one frame of the
-// scoring screen, and the live node count over many battles (pools keep it bounded).
+// scoring screen, a `buttons` reply and a frame's layout pass on the dressing screen, and the live
+// node count over many battles (pools keep it bounded).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -51,6 +52,7 @@ public:
     }
 
     eng::Engine& engine() { return *engine_; }
+    eng::Automation& bot() { return *bot_; }
     bool Run(const std::string& line) { return bot_->Execute(line).value("ok", false); }
     bool Has(const std::string& handler) {
         auto r = bot_->Execute("buttons");
@@ -81,6 +83,14 @@ public:
         if (!WaitFor("GamePlay.OnClickPreview") || !Run("tap GamePlay.OnClickPreview")) return false;
         engine_->Advance(0.5);
         return WaitFor("GamePlay.OnClickSend") && Run("tap GamePlay.OnClickSend");
+    }
+    // Battle button → the dressing screen with its item grid up.
+    bool ToDressing() {
+        if (!WaitFor("Home.OnClickBattle") || !Run("tap Home.OnClickBattle") || !WaitFor("RecommendPopup.OnClickStart") ||
+            !WaitFor("ItemBtn.OnClickBtn"))
+            return false;
+        engine_->Advance(0.5);
+        return true;
     }
     bool FromSendToHome() {
         if (!WaitFor("Win.OnClickNothank") || !Run("tap Win.OnClickNothank") || !WaitFor("Home.OnClickBattle"))
@@ -142,6 +152,30 @@ void BM_ScoringFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScoringFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// One `buttons` reply on the dressing screen: every button's centre hit-tested against the tree.
+void BM_DressingButtons(benchmark::State& state) {
+    Game g;
+    if (!g.Boot() || !g.ToDressing()) return state.SkipWithError("no dressing screen");
+    size_t found = 0;
+    for (auto _ : state) {
+        auto r = g.bot().Execute("buttons");
+        found = r["buttons"].size();
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["handlers"] = static_cast<double>(found);
+    state.counters["nodes"] = static_cast<double>(g.Nodes());
+}
+BENCHMARK(BM_DressingButtons)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// One frame's layout pass on the dressing screen, with nothing changed since the last one.
+void BM_DressingLayoutPass(benchmark::State& state) {
+    Game g;
+    if (!g.Boot() || !g.ToDressing()) return state.SkipWithError("no dressing screen");
+    for (auto _ : state) g.engine().LayOut();
+    state.counters["nodes"] = static_cast<double>(g.Nodes());
+}
+BENCHMARK(BM_DressingLayoutPass)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
 // Live nodes at home after each of many battles: the pools bound it, so the last battles hold
 // no more than the first few did.

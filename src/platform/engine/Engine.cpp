@@ -222,7 +222,7 @@ void Engine::Step() {
     audio_->Update();
     routines_->ResumeDue(time_->GameTime(), time_->RealTime());
     tweens_->Update(time_->DeltaTime(), time_->UnscaledDeltaTime());
-    RebuildLayouts(*root_);
+    LayOut();
     if (!cfg_.headless) {
         display_->Draw(*root_);
         display_->Present();
@@ -266,14 +266,16 @@ void Engine::SetVSync(bool on) { display_->SetVSync(on); }
 
 // ---- pictures
 
+void Engine::LayOut() { RebuildLayouts(*root_); }
+
 RgbImage Engine::Screenshot() {
-    RebuildLayouts(*root_);
+    LayOut();
     display_->Draw(*root_);
     return display_->ReadBack();
 }
 
 RgbImage Engine::Capture(int width, int height, const std::vector<Node*>& hidden) {
-    RebuildLayouts(*root_);
+    LayOut();
     return display_->RenderToImage(*root_, width, height, hidden);
 }
 

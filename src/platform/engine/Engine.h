@@ -106,6 +106,8 @@ public:
     int TargetFrameRate() const { return targetFps_; }
     void SetVSync(bool on);
     void SetMultiTouch(bool on) { multiTouch_ = on; }
+    // Lays out the active layout groups (each frame before drawing, and before a picture).
+    void LayOut();
     bool MultiTouch() const { return multiTouch_; }
 
     // Pictures: the current frame of all three roots, or a render of the canvas at the given pixel
