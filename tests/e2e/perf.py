@@ -1,11 +1,19 @@
-"""Whole-process performance figures: start to first drawn frame (headless and in a window under
-Xvfb), a whole battle headless in wall time, the window's frame times on the busiest screens and
-peak resident memory through a battle. Prints a Markdown table; asserts nothing.
+"""Whole-process performance figures beside a floor measured in the same run: start to the first
+drawn frame (headless and in a window under Xvfb), a whole battle headless, the window's frame
+times at 540x960 and 1080x1920 on home, dressing, scoring, a popup's first opening and every
+wardrobe tab's first visit, and the window's peak resident memory after 2 and after many battles.
+Prints a Markdown table; asserts nothing.
 
-    python3 perf.py PROG [--runs 10]"""
+The floor is render_floor: a bare SDL program on the same renderer, answering the same kind of
+line protocol, that draws one full-screen picture a frame (or, headless, draws one and writes a
+PNG). Each figure carries its ratio to the floor.
+
+    python3 perf.py PROG FLOOR PICTURE [--runs 5] [--battles 100]"""
 import argparse
+import json
 import os
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -14,20 +22,76 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import fwdriver  # noqa: E402
 
 FRAME = 1 / 60
+SIZES = ("540x960", "1080x1920")
+TABS = 12   # wardrobe categories
 
 
-def first_frame(prog, display=None):
+class Floor:
+    """The bare program, driven like the game."""
+
+    def __init__(self, exe, picture, size, display=None):
+        env = dict(os.environ)
+        args = [exe, "--picture", picture, "--size", size]
+        if display is None:
+            args.append("--headless")
+        else:
+            env["DISPLAY"] = display
+        self.started = time.monotonic()
+        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                     bufsize=1, env=env)
+
+    def ok(self, line):
+        self.proc.stdin.write(line + "\n")
+        self.proc.stdin.flush()
+        r = json.loads(self.proc.stdout.readline())
+        if not r.get("ok"):
+            raise AssertionError(f"floor: {line!r} failed")
+        return r
+
+    def frames(self, n, cover=1):
+        out = []
+        for _ in range(n):
+            t = time.perf_counter()
+            self.ok(f"frame {cover}")
+            out.append((time.perf_counter() - t) * 1000)
+        return out
+
+    def peak_rss_kb(self):
+        with open(f"/proc/{self.proc.pid}/status") as f:
+            for line in f:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        return 0
+
+    def quit(self):
+        self.ok("quit")
+        self.proc.wait(timeout=10)
+
+
+def first_frame(prog, display=None, size="540x960"):
     """Seconds from starting the process to the reply of its first drawn frame: headless, a
     screenshot (draw and read-back; nothing else draws there); in a window, one frame (update,
     draw, present)."""
     data = tempfile.mkdtemp(prefix="fw-perf-")
-    g = fwdriver.Game(prog, data_dir=data, seed=1, display=display)
+    g = fwdriver.Game(prog, data_dir=data, seed=1, display=display, extra=("--size", size))
     if display is None:
         g.ok(f"screenshot {data}/first.png")
     else:
         g.ok(f"advance {FRAME}")
     took = time.monotonic() - g.started
     g.quit()
+    return took
+
+
+def floor_first_frame(floor, picture, display=None, size="540x960"):
+    data = tempfile.mkdtemp(prefix="fw-floor-")
+    f = Floor(floor, picture, size, display)
+    if display is None:
+        f.ok(f"shot {data}/first.png")
+    else:
+        f.ok("frame 1")
+    took = time.monotonic() - f.started
+    f.quit()
     return took
 
 
@@ -41,23 +105,131 @@ def frame_times(g, frames):
     return out
 
 
+def click_timed(g, handler, n=0, frames=60):
+    """A real click on the button, then the times of the frames that deliver and follow it."""
+    x, y = g.where(handler, n)
+    env = {**os.environ, "DISPLAY": g.display}
+    subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(x), str(y), "click", "1"],
+                   check=True, env=env)
+    time.sleep(0.05)
+    out = frame_times(g, frames)
+    g.time += frames * FRAME
+    return out
+
+
 def pct(values, p):
     s = sorted(values)
     return s[min(len(s) - 1, int(round(p / 100 * (len(s) - 1))))]
 
 
+def ratio(value, floor):
+    return f"×{value / floor:.1f}" if floor > 0 else "×?"
+
+
+def describe(ft, floor_median):
+    under8 = 100 * sum(f < 8 for f in ft) / len(ft)
+    under16 = 100 * sum(f < 1000 / 60 for f in ft) / len(ft)
+    return (f"median {statistics.median(ft):.1f} ms ({ratio(statistics.median(ft), floor_median)}), "
+            f"p99 {pct(ft, 99):.1f}, worst {max(ft):.1f} ({ratio(max(ft), floor_median)}); "
+            f"{under8:.1f} % under 8 ms, {under16:.1f} % under 16.7 ms")
+
+
+def window_screens(prog, floor, picture, size, display):
+    """Frame times of the screens at one window size, and the floor's at the same size."""
+    f = Floor(floor, picture, size, display)
+    f.frames(30)
+    floor_ft = f.frames(300)
+    f.quit()
+    fm = statistics.median(floor_ft)
+    rows = [(f"{size}: floor, one full-screen picture a frame", "",
+             f"median {fm:.1f} ms, p99 {pct(floor_ft, 99):.1f}, worst {max(floor_ft):.1f}")]
+
+    g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
+    fwdriver.boot(g)
+    g.advance(1.0)
+    rows.append((f"{size}: home", "99 % < 8 ms", describe(frame_times(g, 300), fm)))
+    fwdriver.close_rating(g)
+    shop = click_timed(g, "Home.OnClickShop", frames=60)
+    rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms",
+                 describe(shop, fm)))
+    g.wait_for("ShopPopup.OnClickClose", timeout=5)
+    g.tap("ShopPopup.OnClickClose", settle=0.5)
+    g.wait_for("Home.OnClickBattle", timeout=5)
+    entering = click_timed(g, "Home.OnClickBattle", frames=60)
+    g.wait_for("RecommendPopup.OnClickStart", timeout=10)
+    g.wait_for("ItemBtn.OnClickBtn", timeout=5)
+    entering += frame_times(g, 30)
+    rows.append((f"{size}: entering the dressing screen (battle click to the grid up)", "no frame > 16.7 ms",
+                 describe(entering, fm)))
+    g.advance(0.5)
+    rows.append((f"{size}: dressing screen (doll, item grid)", "99 % < 8 ms", describe(frame_times(g, 300), fm)))
+    firsts = []
+    width = int(size.split("x")[0])
+    for tab in range(TABS):
+        g.wait_for("CatalogueBtn.OnClickCatalogueBtn", timeout=10)   # closes an ad that came up
+        for _ in range(10):   # the tab bar scrolls: wheel it along until the tab is on the screen
+            x, y = g.where("CatalogueBtn.OnClickCatalogueBtn", tab)
+            if 0 < x < width:
+                break
+            x0, y0 = g.where("CatalogueBtn.OnClickCatalogueBtn", 0 if x >= width else TABS - 1)
+            subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(max(1, min(width - 1, x0))), str(y0),
+                            "click", "--repeat", "3", "5" if x >= width else "4"], check=True,
+                           env={**os.environ, "DISPLAY": g.display})
+            time.sleep(0.05)
+            g.advance(0.5)
+        firsts += click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30)
+    g.wait_for("ItemBtn.OnClickBtn", timeout=10)
+    rows.append((f"{size}: each wardrobe tab's first visit (12 tabs, 0.5 s from each click)",
+                 "no frame > 16.7 ms", describe(firsts, fm)))
+    g.tap("ItemBtn.OnClickBtn", 1, settle=0.3)
+    g.wait_for("GamePlay.OnClickPreview", timeout=5)
+    g.tap("GamePlay.OnClickPreview", settle=0.5)
+    g.wait_for("GamePlay.OnClickSend", timeout=5)
+    g.tap("GamePlay.OnClickSend", settle=0.1)
+    while not g.active("ScoreBattle"):
+        if fwdriver.AD_CLOSE in g.buttons():
+            g.tap(fwdriver.AD_CLOSE, settle=0.1)
+        g.advance(0.1)
+    rows.append((f"{size}: scoring screen (counters, comment feed, two dolls)", "99 % < 8 ms",
+                 describe(frame_times(g, 300), fm)))
+    g.quit()
+    return rows
+
+
+def window_memory(prog, floor, picture, display, battles):
+    """Peak resident memory of the window at 540x960 after 2 and after `battles` battles."""
+    f = Floor(floor, picture, "540x960", display)
+    f.frames(60)
+    floor_kb = f.peak_rss_kb()
+    f.quit()
+    g = fwdriver.Game(prog, seed=3, display=display)
+    fwdriver.boot(g)
+    after = {}
+    for n in range(1, battles + 1):
+        fwdriver.battle(g)
+        if n in (2, battles):
+            after[n] = g.peak_rss_kb()
+    g.quit()
+    mb = lambda kb: kb / 1024  # noqa: E731
+    return [(f"peak resident memory, window 540x960, after 2 / {battles} battles", "< 150 MB, flat",
+             f"{mb(after[2]):.1f} / {mb(after[battles]):.1f} MB (floor {mb(floor_kb):.1f} MB)")]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("prog")
-    ap.add_argument("--runs", type=int, default=10)
+    ap.add_argument("floor")
+    ap.add_argument("picture")
+    ap.add_argument("--runs", type=int, default=5)
+    ap.add_argument("--battles", type=int, default=100)
     args = ap.parse_args()
     rows = []
 
-    heads = [first_frame(args.prog) for _ in range(args.runs)]
-    rows.append(("start to first drawn frame, headless (screenshot reply)", "< 150 ms",
-                 f"{statistics.median(heads) * 1000:.0f} ms (min {min(heads) * 1000:.0f})"))
+    heads = statistics.median(first_frame(args.prog) for _ in range(args.runs)) * 1000
+    fheads = statistics.median(floor_first_frame(args.floor, args.picture) for _ in range(args.runs)) * 1000
+    rows.append(("start to first drawn frame, headless (screenshot reply)", "< 1.5× floor",
+                 f"{heads:.1f} ms ({ratio(heads, fheads)}; floor {fheads:.1f} ms)"))
 
-    # A whole battle headless, battle button to the end of the fly-in, through the protocol.
     g = fwdriver.Game(args.prog, seed=3)
     fwdriver.boot(g)
     walls, game = [], []
@@ -67,43 +239,20 @@ def main():
         walls.append(time.monotonic() - t)
     peak_headless = g.peak_rss_kb()
     g.quit()
-    rows.append(("a whole battle headless, wall time (battle button to end of fly-in)", "< 1 s",
-                 f"{statistics.median(walls) * 1000:.0f} ms for {statistics.median(game):.1f} s of game time"))
-    rows.append(("peak resident memory, headless, through battles", "< 150 MB",
-                 f"{peak_headless / 1024:.0f} MB"))
+    rows.append(("a whole battle headless through the protocol, wall time", "< 1 s",
+                 f"{statistics.median(walls) * 1000:.1f} ms for {statistics.median(game):.1f} s of game time"))
+    rows.append(("peak resident memory, headless, through battles", "< 150 MB", f"{peak_headless / 1024:.1f} MB"))
 
-    with fwdriver.Xvfb() as x:
-        wins = [first_frame(args.prog, x.display) for _ in range(args.runs)]
-        rows.append(("start to first drawn frame, window under Xvfb (one frame's reply)", "< 250 ms",
-                     f"{statistics.median(wins) * 1000:.0f} ms (min {min(wins) * 1000:.0f})"))
-        g = fwdriver.Game(args.prog, seed=3, display=x.display)
-        fwdriver.boot(g)
-        g.tap("Home.OnClickBattle", settle=0.3)
-        g.wait_for("RecommendPopup.OnClickStart", timeout=10)
-        g.wait_for("ItemBtn.OnClickBtn", timeout=5)
-        g.advance(0.5)
-        dressing = frame_times(g, 600)
-        g.tap("ItemBtn.OnClickBtn", 1, settle=0.3)
-        g.wait_for("GamePlay.OnClickPreview", timeout=5)
-        g.tap("GamePlay.OnClickPreview", settle=0.5)
-        g.wait_for("GamePlay.OnClickSend", timeout=5)
-        g.tap("GamePlay.OnClickSend", settle=0.1)
-        while not g.active("ScoreBattle"):
-            if fwdriver.AD_CLOSE in g.buttons():
-                g.tap(fwdriver.AD_CLOSE, settle=0.1)
-            g.advance(0.1)
-        scoring = frame_times(g, 300)
-        g.wait_for("Win.OnClickNothank", timeout=15)
-        g.tap("Win.OnClickNothank", settle=0.3)
-        g.wait_for("Home.OnClickBattle", timeout=10)
-        g.advance(2.0)
-        peak_window = g.peak_rss_kb()
-        g.quit()
-    for name, ft in (("dressing screen (item grid, doll)", dressing), ("scoring screen (counters, comment feed)", scoring)):
-        rows.append((f"window frame time at 540x960, {name}", "99 % < 8 ms",
-                     f"median {statistics.median(ft):.1f} ms, p90 {pct(ft, 90):.1f}, p99 {pct(ft, 99):.1f}, "
-                     f"max {max(ft):.1f}; {100 * sum(f < 8 for f in ft) / len(ft):.0f} % under 8 ms"))
-    rows.append(("peak resident memory, window, through a battle", "< 150 MB", f"{peak_window / 1024:.0f} MB"))
+    with fwdriver.Xvfb(width=1200, height=2000) as x:
+        wins = statistics.median(first_frame(args.prog, x.display) for _ in range(args.runs)) * 1000
+        fwins = statistics.median(floor_first_frame(args.floor, args.picture, x.display)
+                                  for _ in range(args.runs)) * 1000
+        rows.append(("start to first drawn frame, window 540x960 (one frame's reply)", "< 1.1× floor",
+                     f"{wins:.1f} ms ({ratio(wins, fwins)}; floor {fwins:.1f} ms)"))
+        for size in SIZES:
+            rows += window_screens(args.prog, args.floor, args.picture, size, x.display)
+        if args.battles >= 2:
+            rows += window_memory(args.prog, args.floor, args.picture, x.display, args.battles)
 
     print("| what | goal | measured |")
     print("|---|---|---|")

@@ -37,14 +37,6 @@ std::string DefaultContentRoot() {
     return dir + "content";
 }
 
-// Lays out every active layout group, deepest first, so fitted children are sized before the
-// groups that hold them.
-void RebuildLayouts(Node& n) {
-    if (!n.ActiveSelf()) return;
-    for (const auto& c : n.Children()) RebuildLayouts(*c);
-    if (auto* g = dynamic_cast<LayoutGroup*>(&n)) g->Rebuild();
-}
-
 void MakeCanvasRoot(Node& root) {
     root.SetAnchors({0, 0}, {1, 1});
     root.SetSizeDelta({0, 0});
@@ -266,7 +258,7 @@ void Engine::SetVSync(bool on) { display_->SetVSync(on); }
 
 // ---- pictures
 
-void Engine::LayOut() { RebuildLayouts(*root_); }
+void Engine::LayOut() { LayoutGroup::RebuildDue(*root_); }
 
 RgbImage Engine::Screenshot() {
     LayOut();

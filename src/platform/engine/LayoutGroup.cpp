@@ -16,7 +16,52 @@ void PlaceCentre(Node& child, Vec2 c) {
     child.SetLocalPosition({c.x + (pv.x - 0.5f) * s.x * sc.x, c.y + (pv.y - 0.5f) * s.y * sc.y, lp.z});
 }
 
+// Every group that exists, in creation order; a frame's pass looks only at these.
+std::vector<LayoutGroup*>& AllGroups() {
+    static auto* all = new std::vector<LayoutGroup*>();
+    return *all;
+}
+
 }  // namespace
+
+LayoutGroup::LayoutGroup(std::string name) : Node(std::move(name)) {
+    layoutGroup_ = true;
+    layoutDirty_ = true;
+    AllGroups().push_back(this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    auto& all = AllGroups();
+    all.erase(std::find(all.begin(), all.end(), this));
+}
+
+int LayoutGroup::RebuildDue(const Node& root) {
+    // A fitted group that resizes itself marks the group holding it, which may not have been due
+    // at the start of the pass: look again until nothing is left (a few rounds at most).
+    int done = 0;
+    std::vector<std::pair<int, LayoutGroup*>> due;
+    for (int round = 0; round < 4; ++round) {
+        due.clear();
+        for (LayoutGroup* g : AllGroups()) {
+            int depth = 0;
+            const Node* top = g;
+            bool active = true;
+            for (const Node* n = g; n; n = n->Parent()) {
+                active = active && n->ActiveSelf();
+                top = n;
+                ++depth;
+            }
+            if (active && top == &root && g->NeedsRebuild()) due.emplace_back(depth, g);
+        }
+        if (due.empty()) break;
+        std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [depth, g] : due) {
+            g->Rebuild();
+            ++done;
+        }
+    }
+    return done;
+}
 
 void LayoutGroup::Rebuild() {
     std::vector<Node*> items;
@@ -80,6 +125,9 @@ void LayoutGroup::Rebuild() {
                              y1 - padding_.top - row * (cell_.y + spacing_.y) - cell_.y / 2});
         }
     }
+    // Placing the items marked this group; what it laid out is current now.
+    layoutDirty_ = false;
+    laidOutSize_ = RectSize();
 }
 
 }  // namespace eng

@@ -103,6 +103,7 @@ void Node::AdoptChild(std::unique_ptr<Node> child) {
     c->parent_ = this;
     children_.push_back(std::move(child));
     ++g_treeChanges;
+    c->Moved();
     if (live_ && !c->live_) c->EngineMakeLive();
 }
 
@@ -113,6 +114,7 @@ std::unique_ptr<Node> Node::Detach() {
     if (it == sib.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     sib.erase(it);
+    Moved();
     parent_ = nullptr;
     ++g_treeChanges;
     return self;
@@ -148,6 +150,7 @@ void Node::SetAsLastSibling() {
     if (it == sib.end()) return;
     std::rotate(it, it + 1, sib.end());
     ++g_treeChanges;
+    Moved();
 }
 
 void Node::SetAsFirstSibling() {
@@ -157,6 +160,7 @@ void Node::SetAsFirstSibling() {
     if (it == sib.end()) return;
     std::rotate(sib.begin(), it, it + 1);
     ++g_treeChanges;
+    Moved();
 }
 
 int Node::SiblingIndex() const {
@@ -205,6 +209,7 @@ void Node::SetActive(bool active) {
     if (active_ == active) return;
     bool was = ActiveInHierarchy();
     active_ = active;
+    Moved();
     PropagateActive(was);
 }
 
@@ -329,8 +334,10 @@ void Node::EngineTeardown() { DestroyHooks(); }
 
 // ---- rect transform
 
-void Node::AnchorArea(Vec2& lo, Vec2& size) const {
-    size = parent_->RectSize();
+void Node::AnchorArea(Vec2& lo, Vec2& size) const { AnchorAreaWithin(parent_->RectSize(), lo, size); }
+
+void Node::AnchorAreaWithin(Vec2 parentSize, Vec2& lo, Vec2& size) const {
+    size = parentSize;
     lo = {-parent_->pivot_.x * size.x, -parent_->pivot_.y * size.y};
     if (!inSafeArea_) return;
     const Node* root = parent_;
@@ -347,21 +354,23 @@ void Node::AnchorArea(Vec2& lo, Vec2& size) const {
     size = {std::max(0.f, hi.x - lo.x), std::max(0.f, hi.y - lo.y)};
 }
 
-Vec2 Node::RectSize() const {
+Vec2 Node::RectSizeWithin(Vec2 parentSize) const {
     if (!parent_) return sizeDelta_;
     Vec2 lo, p;
-    AnchorArea(lo, p);
+    AnchorAreaWithin(parentSize, lo, p);
     return {(anchorMax_.x - anchorMin_.x) * p.x + sizeDelta_.x, (anchorMax_.y - anchorMin_.y) * p.y + sizeDelta_.y};
 }
 
+Vec2 Node::RectSize() const { return parent_ ? RectSizeWithin(parent_->RectSize()) : sizeDelta_; }
+
 void Node::SetSize(Vec2 size) {
     if (!parent_) {
-        sizeDelta_ = size;
+        SetSizeDelta(size);
         return;
     }
     Vec2 lo, p;
     AnchorArea(lo, p);
-    sizeDelta_ = {size.x - (anchorMax_.x - anchorMin_.x) * p.x, size.y - (anchorMax_.y - anchorMin_.y) * p.y};
+    SetSizeDelta({size.x - (anchorMax_.x - anchorMin_.x) * p.x, size.y - (anchorMax_.y - anchorMin_.y) * p.y});
 }
 
 void Node::SetWidth(float w) {
@@ -371,18 +380,21 @@ void Node::SetWidth(float w) {
         AnchorArea(lo, p);
         px = p.x;
     }
-    sizeDelta_.x = w - (anchorMax_.x - anchorMin_.x) * px;
+    SetSizeDelta({w - (anchorMax_.x - anchorMin_.x) * px, sizeDelta_.y});
 }
 
 void Node::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
     sizeDelta_ = offsetMax - offsetMin;
     anchoredPos_ = {offsetMin.x + sizeDelta_.x * pivot_.x, offsetMin.y + sizeDelta_.y * pivot_.y};
+    Resized();
 }
 
-Vec2 Node::AnchorReference() const {
+Vec2 Node::AnchorReference() const { return parent_ ? AnchorReferenceWithin(parent_->RectSize()) : Vec2{}; }
+
+Vec2 Node::AnchorReferenceWithin(Vec2 parentSize) const {
     if (!parent_) return {};
     Vec2 lo, p;
-    AnchorArea(lo, p);
+    AnchorAreaWithin(parentSize, lo, p);
     float ax = anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x;
     float ay = anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y;
     return {lo.x + ax * p.x, lo.y + ay * p.y};
@@ -397,6 +409,7 @@ void Node::SetLocalPosition(Vec3 p) {
     Vec2 r = AnchorReference();
     anchoredPos_ = {p.x - r.x, p.y - r.y};
     z_ = p.z;
+    Moved();
 }
 
 Vec2 Node::LocalToWorld(Vec2 p) const {
@@ -406,11 +419,15 @@ Vec2 Node::LocalToWorld(Vec2 p) const {
     return parent_ ? parent_->LocalToWorld(q) : q;
 }
 
-Vec2 Node::WorldToLocal(Vec2 p) const {
-    Vec2 q = parent_ ? parent_->WorldToLocal(p) : p;
-    Vec3 lp = LocalPosition();
-    q = Rotate({q.x - lp.x, q.y - lp.y}, -rotation_);
+Vec2 Node::ParentToLocal(Vec2 p, Vec2 parentSize) const {
+    Vec2 r = AnchorReferenceWithin(parentSize);
+    Vec2 q = Rotate({p.x - (r.x + anchoredPos_.x), p.y - (r.y + anchoredPos_.y)}, -rotation_);
     return {scale_.x != 0.f ? q.x / scale_.x : 0.f, scale_.y != 0.f ? q.y / scale_.y : 0.f};
+}
+
+Vec2 Node::WorldToLocal(Vec2 p) const {
+    if (!parent_) return ParentToLocal(p, {});
+    return ParentToLocal(parent_->WorldToLocal(p), parent_->RectSize());
 }
 
 Vec3 Node::WorldPosition() const {
@@ -430,12 +447,12 @@ Vec2 Node::CentreWorld() const {
     return LocalToWorld({(0.5f - pivot_.x) * s.x, (0.5f - pivot_.y) * s.y});
 }
 
-bool Node::ContainsWorldPoint(Vec2 p) const {
-    Vec2 l = WorldToLocal(p);
-    Vec2 s = RectSize();
+bool Node::ContainsLocalPoint(Vec2 l, Vec2 s) const {
     float x0 = -pivot_.x * s.x, y0 = -pivot_.y * s.y;
     return l.x >= x0 && l.x <= x0 + s.x && l.y >= y0 && l.y <= y0 + s.y;
 }
+
+bool Node::ContainsWorldPoint(Vec2 p) const { return ContainsLocalPoint(WorldToLocal(p), RectSize()); }
 
 // ---- routines and handlers
 

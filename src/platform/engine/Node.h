@@ -91,14 +91,14 @@ public:
     Vec2 Pivot() const { return pivot_; }
     Vec2 SizeDelta() const { return sizeDelta_; }
     Vec2 AnchoredPosition() const { return anchoredPos_; }
-    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; }
-    void SetPivot(Vec2 p) { pivot_ = p; }
-    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
-    void SetAnchoredPosition(Vec2 p) { anchoredPos_ = p; }
+    void SetAnchors(Vec2 min, Vec2 max) { anchorMin_ = min; anchorMax_ = max; Resized(); }
+    void SetPivot(Vec2 p) { pivot_ = p; Resized(); }
+    void SetSizeDelta(Vec2 s) { sizeDelta_ = s; Resized(); }
+    void SetAnchoredPosition(Vec2 p) { anchoredPos_ = p; Moved(); }
     // Sets both rectangle offsets (offsetMin, offsetMax) as common UI engines do.
     void SetOffsets(Vec2 offsetMin, Vec2 offsetMax);
     // Anchor to the part of the parent's rect inside the root's safe-area inset (edge content).
-    void SetInSafeArea(bool on) { inSafeArea_ = on; }
+    void SetInSafeArea(bool on) { inSafeArea_ = on; Resized(); }
     bool InSafeArea() const { return inSafeArea_; }
     // On a root (the canvas): the inset in its units, kept clear by nodes in the safe area.
     void SetSafeInsets(Insets i) { safeInsets_ = i; }
@@ -111,7 +111,7 @@ public:
     Vec3 LocalPosition() const;
     void SetLocalPosition(Vec3 p);
     Vec3 LocalScale() const { return scale_; }
-    void SetLocalScale(Vec3 s) { scale_ = s; }
+    void SetLocalScale(Vec3 s) { scale_ = s; Moved(); }
     float Rotation() const { return rotation_; }
     void SetRotation(float degrees) { rotation_ = degrees; }
     // World (canvas) position of the pivot, and the reverse; world is y-up, canvas centre at 0.
@@ -124,6 +124,12 @@ public:
     Vec2 CentreWorld() const;
     // True when the world point lies inside this node's rect.
     bool ContainsWorldPoint(Vec2 p) const;
+    // The same steps one level at a time, for walks down the tree that carry the parent's rect
+    // size along instead of climbing to the root at every node: the rect size for a parent of
+    // that size, a point of the parent's local space in this node's, and the inside test.
+    Vec2 RectSizeWithin(Vec2 parentSize) const;
+    Vec2 ParentToLocal(Vec2 p, Vec2 parentSize) const;
+    bool ContainsLocalPoint(Vec2 local, Vec2 size) const;
 
     // Alpha: what an alpha tween animates. Plain nodes have none (0 is returned, sets are ignored);
     // Image and Text animate their colour's alpha, CanvasGroup its group alpha.
@@ -172,6 +178,11 @@ public:
     void EngineTeardown();
 
 protected:
+    // Layout groups: whether this node is one, and whether something that places its items has
+    // changed since it last laid them out (its size, or an item's size, place, activity or order).
+    bool layoutGroup_ = false;
+    bool layoutDirty_ = false;
+
     // Called by layout-bound classes after instantiation to find a required child by name.
     // Throws ContentError (naming `what`) when it is missing or of another type.
     template <class T> T* Require(const std::string& name, const std::string& what) const;
@@ -187,6 +198,17 @@ private:
     // The rect the anchors divide, in the parent's local space: the parent's rect, cut to the
     // root's safe area for a node in it.
     void AnchorArea(Vec2& lo, Vec2& size) const;
+    void AnchorAreaWithin(Vec2 parentSize, Vec2& lo, Vec2& size) const;   // the parent's rect size known
+    Vec2 AnchorReferenceWithin(Vec2 parentSize) const;
+    // A change of this node's rect size (its own group lays out again, as does the parent group
+    // that places it), or of its place, scale, activity or order only (the parent group).
+    void Resized() {
+        if (layoutGroup_) layoutDirty_ = true;
+        Moved();
+    }
+    void Moved() {
+        if (parent_ && parent_->layoutGroup_) parent_->layoutDirty_ = true;
+    }
 
     uint64_t id_;
     std::string name_;

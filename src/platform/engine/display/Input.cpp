@@ -23,22 +23,30 @@ template <class T> T* NearestOf(Node* n) {
     return nullptr;
 }
 
-Node* HitNode(Node& n, Vec2 world) {
+// The point arrives in the parent's local space with the parent's rect size, so each node maps it
+// one level down instead of climbing to the root.
+Node* HitNode(Node& n, Vec2 inParent, Vec2 parentSize) {
     if (!n.ActiveSelf()) return nullptr;
     if (auto* g = dynamic_cast<CanvasGroup*>(&n); g && !g->BlocksInput()) return nullptr;
-    bool inside = n.ContainsWorldPoint(world);
+    Vec2 local = n.ParentToLocal(inParent, parentSize);
+    Vec2 size = n.RectSizeWithin(parentSize);
+    bool inside = n.ContainsLocalPoint(local, size);
     auto* scroll = dynamic_cast<ScrollView*>(&n);
     if (scroll && !inside) return nullptr;   // clipped content cannot be touched outside the view
     const auto& kids = n.Children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it)
-        if (Node* h = HitNode(**it, world)) return h;
+        if (Node* h = HitNode(**it, local, size)) return h;
     if (auto* img = dynamic_cast<Image*>(&n); img && img->RaycastTarget() && inside) return &n;
     return nullptr;
 }
 
 }  // namespace
 
-Node* Input::HitTest(Node& root, Vec2 canvas) const { return HitNode(root, display_.CanvasToWorld(canvas)); }
+Node* Input::HitTest(Node& root, Vec2 canvas) const {
+    Vec2 world = display_.CanvasToWorld(canvas);
+    if (!root.Parent()) return HitNode(root, world, {});   // a tree's root ignores its parent's size
+    return HitNode(root, root.Parent()->WorldToLocal(world), root.Parent()->RectSize());
+}
 
 void Input::Wheel(Node& root, Vec2 canvas, Vec2 notches) {
     ScrollView* sv = NearestOf<ScrollView>(HitTest(root, canvas));
