@@ -192,3 +192,39 @@ TEST_F(InputTest, InputFieldTakesFocusOnPressAndFiltersTypedText) {
     EXPECT_FALSE(field->Focused());
     EXPECT_EQ(ended, "abc\xc3\xa9");
 }
+
+TEST_F(InputTest, HitTestsAgreeWithEachNodesOwnContainsTestInATurnedScaledTree) {
+    // Stretched anchors, off-centre pivots, scales (one mirrored) and turns, three levels deep.
+    auto* outer = Add<Image>("outer");
+    outer->SetSize({600, 500});
+    outer->SetPivot({0.2f, 0.7f});
+    outer->SetAnchoredPosition({40, -30});
+    outer->SetRotation(20);
+    auto* mid = Add<Image>("mid", outer);
+    mid->SetAnchors({0.1f, 0.2f}, {0.6f, 0.9f});
+    mid->SetSizeDelta({-20, 10});
+    mid->SetPivot({1, 0});
+    mid->SetLocalScale({-1.5f, 0.8f, 1});
+    auto* inner = Add<Image>("inner", mid);
+    inner->SetSize({120, 90});
+    inner->SetAnchors({1, 1}, {1, 1});
+    inner->SetAnchoredPosition({-60, -40});
+    inner->SetRotation(-35);
+    std::vector<Node*> order = {inner, mid, outer};   // front to back
+    int hits = 0;
+    for (float x = -500; x <= 500; x += 25) {
+        for (float y = -500; y <= 500; y += 25) {
+            Vec2 world{x, y};
+            Node* expected = nullptr;
+            for (Node* n : order)
+                if (n->ContainsWorldPoint(world)) {
+                    expected = n;
+                    break;
+                }
+            Vec2 canvas = D().WorldToCanvas(world);
+            ASSERT_EQ(D().HitTest(Root(), canvas), expected) << x << ", " << y;
+            hits += expected != nullptr;
+        }
+    }
+    EXPECT_GT(hits, 100);
+}

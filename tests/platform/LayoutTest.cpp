@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "PlatformFixture.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/LayoutGroup.h"
@@ -241,4 +243,73 @@ TEST_F(LayoutTest, EdgesAnchorInsideTheSafeAreaAndStretchedNodesFillTheCanvas) {
 
     json bad = json::parse(R"({"type": "Node", "name": "x", "edge": "middle"})");
     EXPECT_THROW(Layouts::InstantiateJson(bad, "bad.json", Scene()), ContentError);
+}
+
+TEST_F(LayoutTest, AGroupLaysOutAgainOnlyAfterAChangeThatPlacesItsItems) {
+    auto* holder = Add<Node>("holder");
+    holder->SetSize({400, 600});
+    auto* col = Add<LayoutGroup>("col", holder);
+    col->SetAnchors({0, 0}, {1, 1});   // follows the holder's size
+    col->SetSizeDelta({0, 0});
+    col->SetSpacing({0, 10});
+    auto* inner = Add<LayoutGroup>("inner", col);   // a fitted column inside the column
+    inner->SetFitContent(true);
+    inner->SetSize({10, 40});
+    Node* cell = Add<Node>("cell", inner);
+    cell->SetSize({50, 40});
+    Node* a = Add<Node>("a", col);
+    a->SetSize({100, 50});
+    Node* b = Add<Node>("b", col);
+    b->SetSize({100, 70});
+    EXPECT_EQ(LayoutGroup::RebuildDue(Root()), 2);
+    EXPECT_EQ(LayoutGroup::RebuildDue(Root()), 0) << "nothing changed since";
+
+    // Where the items are, weighted by their order.
+    auto placed = [&] {
+        float sum = 0;
+        for (int i = 0; i < col->ChildCount(); ++i) sum += (i + 1) * col->Child(i)->LocalPosition().y;
+        return sum;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool moves;   // false: the layout puts things back where they were
+    };
+    const Case cases[] = {
+        {"an item's size", [&] { a->SetSize({100, 90}); }, true},
+        {"an item turned off", [&] { a->SetActive(false); }, true},
+        {"an item turned on again", [&] { a->SetActive(true); }, true},
+        {"an item moved by hand", [&] { b->SetAnchoredPosition({300, 300}); }, false},
+        {"the order of the items", [&] { b->SetAsFirstSibling(); }, true},
+        {"the group's spacing", [&] { col->SetSpacing({0, 30}); }, true},
+        {"the size of what holds the group", [&] { holder->SetSize({400, 800}); }, true},
+        {"an item added", [&] { Add<Node>("c", col)->SetSize({100, 20}); }, true},
+    };
+    for (const Case& c : cases) {
+        float before = placed();
+        c.apply();
+        EXPECT_GE(LayoutGroup::RebuildDue(Root()), 1) << c.change;
+        EXPECT_EQ(LayoutGroup::RebuildDue(Root()), 0) << c.change;
+        if (c.moves)
+            EXPECT_NE(placed(), before) << c.change;
+        else
+            EXPECT_FLOAT_EQ(placed(), before) << c.change;
+    }
+
+    // A fitted group that grows moves what follows it in the same pass.
+    b->SetAsLastSibling();
+    inner->SetAsFirstSibling();
+    LayoutGroup::RebuildDue(Root());
+    float aY = a->LocalPosition().y;
+    cell->SetSize({50, 140});
+    LayoutGroup::RebuildDue(Root());
+    EXPECT_FLOAT_EQ(inner->RectSize().y, 140);
+    EXPECT_NEAR(a->LocalPosition().y, aY - 100, 1e-3);
+
+    // A turned-off group waits; it catches up once it is on again.
+    col->SetActive(false);
+    a->SetSize({100, 10});
+    EXPECT_EQ(LayoutGroup::RebuildDue(Root()), 0);
+    col->SetActive(true);
+    EXPECT_EQ(LayoutGroup::RebuildDue(Root()), 1);
 }
