@@ -5,12 +5,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/ItemCategory.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
@@ -20,11 +22,6 @@
 
 namespace {
 
-struct Cat { const char* folder; const char* stem; int count; };
-const Cat kCats[12] = {{"skin", "skin", 10}, {"hair", "hair", 38}, {"eyes", "eyes", 33},
-                       {"dress", "dress", 33}, {"top", "top", 23}, {"coat", "coat", 20},
-                       {"bottom", "bottom", 23}, {"socks", "socks", 20}, {"shoes", "shoes", 37},
-                       {"headaccessory", "ha", 25}, {"accessory", "accessory", 26}, {"hand", "hand", 24}};
 const char* kBase[] = {"skindefault", "skin/skin00", "hair/hair00", "eyes/eyes00", "top/top01", "bottom/bottom01"};
 
 std::string Two(int i) {
@@ -101,13 +98,14 @@ int main(int argc, char** argv) {
         std::cout << file << "\n";
         return 0;
     }
-    for (const auto& cat : kCats) {
+    for (const fw::ItemCategory& cat : fw::kItemCategories) {
+        const int count = static_cast<int>(std::strlen(cat.defaultState));   // one state per item
         eng::Node& root = engine.SceneRoot();
         auto* page = root.AddChild(std::make_unique<eng::Image>("page"));
         page->SetSize(canvas);
         page->SetColor(eng::Color::FromHex("#fbeff5"));
         std::vector<std::unique_ptr<skel::Skin>> skins;
-        for (int i = 0; i < cat.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             float x = -canvas.x / 2 + cellW * (i % cols + 0.5f);
             float y = canvas.y / 2 - cellH * (i / cols + 0.5f);
             // A viewport per cell, so a close-up stays inside its cell.
