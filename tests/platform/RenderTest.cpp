@@ -62,6 +62,28 @@ TEST_F(RenderTest, OffscreenRenderReadsBackAsRgbPngOfTheCanvasSize) {
     EXPECT_EQ(bytes[24], 8);
     EXPECT_EQ(bytes[25], 2);
 
+    // The quick form holds the same pixels, for the capture and for noise of an odd width (every
+    // byte differs from its neighbour, so the row filter wraps around).
+    RgbImage noise;
+    noise.width = 37;
+    noise.height = 11;
+    uint32_t seed = 12345;
+    for (size_t i = 0; i < 37u * 11u * 3u; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        noise.pixels.push_back(static_cast<uint8_t>(seed >> 24));
+    }
+    for (const RgbImage* original : {&img, &noise}) {
+        std::string quick = dir_ + "/quick.png";
+        ASSERT_TRUE(original->SaveQuickPng(quick));
+        RgbImage got;
+        ASSERT_TRUE(RgbImage::LoadPng(quick, got));
+        EXPECT_EQ(got.width, original->width);
+        EXPECT_EQ(got.height, original->height);
+        EXPECT_EQ(got.pixels, original->pixels);
+    }
+    EXPECT_FALSE(RgbImage{}.SaveQuickPng(dir_ + "/empty.png"));
+    EXPECT_FALSE(noise.SaveQuickPng(dir_ + "/no/such/folder/x.png"));
+
     // Hidden nodes are left out of a capture; the screenshot is at window size.
     RgbImage without = E().Capture(1080, 1920, {red});
     EXPECT_GT(At(without, 100, 100).g, 240);

@@ -187,7 +187,7 @@ json Automation::Execute(const std::string& line) {
         if (cmd == "screenshot") {
             if (args.size() != 2) return Fail("screenshot needs FILE");
             RgbImage img = engine_.Screenshot();
-            if (!img.SavePng(args[1])) return Fail("cannot write " + args[1]);
+            if (!img.SaveQuickPng(args[1])) return Fail("cannot write " + args[1]);
             return json{{"ok", true}, {"file", args[1]}, {"width", img.width}, {"height", img.height}};
         }
         if (cmd == "key") {

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <zlib.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "Engine.h"
@@ -59,6 +61,60 @@ bool RgbImage::SavePng(const std::string& file) const {
     SDL_FreeSurface(s);
     if (rc != 0) Log::Warn("save PNG " + file + ": " + IMG_GetError());
     return rc == 0;
+}
+
+namespace {
+
+void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
+    for (int s = 24; s >= 0; s -= 8) out.push_back(static_cast<uint8_t>(v >> s));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+    PutBe32(out, static_cast<uint32_t>(size));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    uLong crc = crc32(0, out.data() + start, static_cast<uInt>(size + 4));
+    PutBe32(out, static_cast<uint32_t>(crc));
+}
+
+}  // namespace
+
+bool RgbImage::SaveQuickPng(const std::string& file) const {
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 3) {
+        Log::Warn("save PNG " + file + ": the image is empty");
+        return false;
+    }
+    // Every row with filter "sub" (each byte less the one three to its left): nearly free, and
+    // flat areas become runs of zeros that the fastest level still packs well.
+    const size_t row = static_cast<size_t>(width) * 3;
+    std::vector<uint8_t> raw((row + 1) * height);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* src = pixels.data() + y * row;
+        uint8_t* dst = raw.data() + y * (row + 1);
+        dst[0] = 1;
+        std::memcpy(dst + 1, src, 3);
+        for (size_t i = 3; i < row; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - src[i - 3]);
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
+        Log::Warn("save PNG " + file + ": cannot compress");
+        return false;
+    }
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> header;
+    PutBe32(header, static_cast<uint32_t>(width));
+    PutBe32(header, static_cast<uint32_t>(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});   // 8 bits, RGB, deflate, adaptive filters, no interlace
+    PutChunk(out, "IHDR", header.data(), header.size());
+    PutChunk(out, "IDAT", packed.data(), packedSize);
+    PutChunk(out, "IEND", nullptr, 0);
+    FILE* f = std::fopen(file.c_str(), "wb");
+    bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    if (f && std::fclose(f) != 0) ok = false;
+    if (!ok) Log::Warn("save PNG " + file + ": cannot write the file");
+    return ok;
 }
 
 std::vector<uint8_t> RgbImage::EncodePng() const {
