@@ -91,6 +91,13 @@ class Game:
         time.sleep(0.05)
         self.advance(1 / 60)
 
+    def key(self, name):
+        """A real key press in the window (xdotool's key names: Escape), then one frame."""
+        env = {**os.environ, "DISPLAY": self.display}
+        subprocess.run(["xdotool", "key", "--window", self._window_id(), name], check=True, env=env)
+        time.sleep(0.05)
+        self.advance(1 / 60)
+
     def where(self, handler, n=0):
         r = self.ok(f"where {handler} {n}")
         return r["x"], r["y"]

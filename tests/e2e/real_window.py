@@ -57,6 +57,11 @@ def run(prog, build, size, x):
         fwdriver.boot(g)
         g.advance(0.5)
         shot("home")
+        # Escape closes the top popup through its own close button.
+        g.tap("Home.OnClickSetting", settle=1.0)
+        g.key("Escape")
+        g.advance(1.0)
+        escape_closed = not g.active("SettingPopup")
         fwdriver.battle(g, shots=shot)
         fwdriver.dress_up_and_save(g, shots=shot)
         saved = g.prefs("playerSkin")
@@ -75,6 +80,8 @@ def run(prog, build, size, x):
         if stored.get(key) != want:
             failures.append(f"{key}: stored {stored.get(key)!r}, expected {want!r}")
 
+    if not escape_closed:
+        failures.append("Escape left the settings popup open")
     expect("gem", 40)        # no-thanks pays 40 gems
     expect("heart", 100)     # and 100 hearts
     expect("numWin", 1)

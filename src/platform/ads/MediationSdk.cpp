@@ -243,6 +243,7 @@ void MediationSdk::DisplayBanner() {
     if (!b) {
         auto strip = std::make_unique<eng::Image>("AdBanner");
         strip->SetAnchors({0, 1}, {1, 1});
+        strip->SetInSafeArea(true);   // below a notch
         strip->SetPivot({0.5f, 1});
         strip->SetSizeDelta({0, 150});
         strip->SetAnchoredPosition({0, 0});
@@ -342,6 +343,7 @@ void MediationSdk::BuildAd(bool rewarded) {
     }
     auto* tag = Label(*root, "adTag", "Ad", 34, eng::Color::FromHex("#d8c6e0"), false);
     tag->SetAnchors({0, 1}, {0, 1});
+    tag->SetInSafeArea(true);
     tag->SetPivot({0, 1});
     tag->SetSize({120, 60});
     tag->SetAnchoredPosition({30, -30});
@@ -349,6 +351,7 @@ void MediationSdk::BuildAd(bool rewarded) {
     auto* close = root->AddChild(std::make_unique<eng::Button>("adCloseBtn"));
     close->SetSprite(Sprite("UI/btn_close"));
     close->SetAnchors({1, 1}, {1, 1});
+    close->SetInSafeArea(true);
     close->SetPivot({1, 1});
     close->SetSize({130, 130});
     close->SetAnchoredPosition({-30, -30});

@@ -201,8 +201,9 @@ void Engine::Step() {
 
     time_->Tick(dt);
     RunPosted();
-    FitCanvas();
+    FitCanvas();   // pointer events map through this frame's canvas
     if (!cfg_.headless && !display_->PumpEvents(*root_)) Quit();
+    FitCanvas();   // a resize among them takes effect in this frame's update and draw
 
     Node::EngineBeginUpdatePass();
     float gdt = time_->DeltaTime();
