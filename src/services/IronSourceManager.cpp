@@ -128,6 +128,7 @@ void IronSourceManager::Subscribe() {
         Note("InterstitialOnAdClosedEvent", info);
         auto* m = self();
         if (!m) return;
+        m->_isShowingAds = false;
         m->_adInterRetryAttempt = 0;
         m->LoadInterstitial();
         Run(m->_interCallback);
@@ -141,7 +142,9 @@ void IronSourceManager::Subscribe() {
     l.onRewardedClosed = [self](const sdk::AdInfo& info) {
         Note("RewardedVideoOnAdClosedEvent", info);
         auto* m = self();
-        if (!m || !m->_rewardFailedCallback) return;
+        if (!m) return;
+        m->_isShowingAds = false;
+        if (!m->_rewardFailedCallback) return;
         std::function<void()> failed = std::move(m->_rewardFailedCallback);
         m->_rewardFailedCallback = nullptr;
         m->_rewardSuccessCallback = nullptr;
@@ -172,10 +175,19 @@ void IronSourceManager::Subscribe() {
     };
     l.onRewardedClicked = [](const sdk::Placement&, const sdk::AdInfo& info) { Note("RewardedVideoOnAdClickedEvent", info); };
     // Banner.
-    l.onBannerLoaded = [](const sdk::AdInfo& info) { Note("BannerOnAdLoadedEvent", info); };
+    l.onBannerLoaded = [self](const sdk::AdInfo& info) {
+        Note("BannerOnAdLoadedEvent", info);
+        if (auto* m = self()) m->_adBannerRetryAttempt = 0;
+    };
+    // Retried like the interstitial: at once would ask a network without fill every frame.
     l.onBannerLoadFailed = [self](const sdk::AdError& err) {
         NoteError("BannerOnAdLoadFailedEvent", err);
-        if (auto* m = self()) m->LoadBanner();
+        auto* m = self();
+        if (!m) return;
+        m->_adBannerRetryAttempt += 1;
+        m->Invoke(RetryDelay(m->_adBannerRetryAttempt), [self] {
+            if (auto* again = self()) again->LoadBanner();
+        });
     };
     l.onBannerClicked = [self](const sdk::AdInfo& info) {
         Note("BannerOnAdClickedEvent", info);

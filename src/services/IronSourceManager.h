@@ -1,6 +1,6 @@
 // IronSourceManager: the game's only contact with the ad-mediation SDK. Initialises it with the
 // privacy settings, subscribes to every ad event, keeps one interstitial loaded (retrying after
-// 2, 4, ... 64 s of game time), keeps a banner loaded, shows interstitials and rewarded ads for
+// 2, 4, ... 64 s of game time), keeps a banner loaded (retried the same way), shows interstitials and rewarded ads for
 // AdsManager and hands the outcome back through the callbacks it was given, and forwards every
 // impression's revenue to analytics and attribution. Loading starts at its first frame (Start).
 #pragma once
@@ -47,6 +47,7 @@ private:
 
     std::unique_ptr<sdk::MediationSdk> _sdk;
     int _adInterRetryAttempt = 0;
+    int _adBannerRetryAttempt = 0;
     std::function<void()> _rewardSuccessCallback;
     std::function<void()> _rewardFailedCallback;
     std::function<void()> _interCallback;

@@ -173,11 +173,13 @@ TEST_F(AdPacing, ReturnToAppIgnoresTheIntervalAndRestartsIt) {
     ASSERT_TRUE(TapClose());
     Advance(0.1);
     EXPECT_LT(ads->TimeInter(), 0.2f);
-    EXPECT_TRUE(iron->_isShowingAds) << "left set for the next return to clear";
+    EXPECT_FALSE(iron->_isShowingAds) << "the ad has closed";
+    // The next return gets its interstitial too, once one has loaded again.
+    Advance(1);
+    ASSERT_TRUE(InterReady());
     Engine().NotifyFocus(false);
     Engine().NotifyFocus(true);
-    EXPECT_FALSE(iron->_isShowingAds);
-    EXPECT_FALSE(AdOnScreen());
+    EXPECT_TRUE(AdOnScreen());
 }
 
 TEST_F(AdPacing, TimerStandsStillWhileTheAppIsAway) {

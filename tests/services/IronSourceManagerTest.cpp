@@ -49,6 +49,18 @@ TEST_F(Mediation, LoadFailuresBackOffExponentiallyUpTo64Seconds) {
     EXPECT_EQ(iron->AdInterRetryAttempt(), 0) << "a successful load resets the count";
 }
 
+TEST_F(Mediation, BannerWithoutFillIsRetriedWithAGrowingDelayOneLineATry) {
+    adsJson = R"({"banner_fill": false, "load_seconds": 0})";
+    eng::LogCapture log;
+    Start();
+    Advance(10);
+    // Loads at 0 s, then after 2 and 4 more seconds; the next waits 8.
+    EXPECT_EQ(iron->Sdk()->BannerLoads(), 3);
+    int failures = 0;
+    for (const auto& line : log.Lines()) failures += line.find("BannerOnAdLoadFailed") != std::string::npos;
+    EXPECT_EQ(failures, 3);
+}
+
 TEST_F(Mediation, InterstitialNotReadyRunsTheCallbackAtOnceWithoutALoad) {
     adsJson = R"({"load_seconds": 30})";
     Start();

@@ -223,6 +223,7 @@ void MediationSdk::CloseAd() {
 }
 
 void MediationSdk::LoadBanner(BannerSize, BannerPosition) {
+    ++bannerLoads_;
     After(behaviour_.loadSeconds, [this] {
         AdInfo info{"house", "banner"};
         if (!behaviour_.bannerFill) {

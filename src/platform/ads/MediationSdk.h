@@ -141,6 +141,7 @@ public:
     bool ShowingAd() const { return showing_ != Showing::None; }
     bool BannerVisible() const;
     int InterstitialLoads() const { return interLoads_; }
+    int BannerLoads() const { return bannerLoads_; }
     // Called each frame by the driver node: timers, the ad on screen, then the event queue.
     void Tick(float realDt);
     void CloseAd();       // the close button
@@ -174,7 +175,7 @@ private:
     std::vector<std::pair<std::string, std::string>> meta_;
     PrivacySettings privacy_;
     bool interLoading_ = false, interReady_ = false, rewardedAvailable_ = false;
-    int interLoads_ = 0, failuresLeft_ = 0;
+    int interLoads_ = 0, failuresLeft_ = 0, bannerLoads_ = 0;
     bool bannerLoaded_ = false, bannerWanted_ = false;
     Showing showing_ = Showing::None;
     double shownFor_ = 0;
