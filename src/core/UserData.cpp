@@ -1,6 +1,7 @@
 #include "core/UserData.h"
 
 #include <cstdio>
+#include <set>
 
 #include "core/ItemCategory.h"
 #include "platform/engine/Engine.h"
@@ -201,13 +202,20 @@ std::string UserData::FixData(const std::string& oldData, const std::string& new
 
 bool UserData::CanReceiveFreeGem() const { return TimeFreeGem() <= 0; }
 
-bool UserData::CanReceiveDailyReward() const {
-    const std::string stored = TimeDailyReward();
+bool UserData::CanReceiveDailyReward() const { return TimeReached(TimeDailyReward(), "shop daily offer"); }
+
+bool UserData::DailyRewardTimeReached() const { return TimeReached(DailyRewardTime(), "daily reward"); }
+
+bool UserData::TimeReached(const std::string& stored, const char* what) {
     if (stored.empty()) return true;
     auto when = ParseDateTime(stored);
     if (!when) {
-        // A corrupted time must not lock the offer for good; the next claim rewrites it.
-        eng::Log::Warn("String is not a time value");
+        // A corrupted time must not lock the reward for good; the next claim rewrites it. The
+        // check runs on every redraw, so each bad value is reported once.
+        static std::set<std::string> warned;
+        if (warned.insert(std::string(what) + '\n' + stored).second)
+            eng::Log::Warn(std::string("String is not a time value: the stored ") + what + " time \"" + stored +
+                           "\"; claimable now");
         return true;
     }
     return *when - NowUtc() <= 0;

@@ -120,6 +120,7 @@ public:
     // ---- clock checks
     bool CanReceiveFreeGem() const;        // TimeFreeGem <= 0
     bool CanReceiveDailyReward() const;    // shop daily offer: "" or a time not in the future
+    bool DailyRewardTimeReached() const;   // calendar: "" or a time not in the future
 
     // ---- wardrobe operations
     void SavePlayerSkin(const std::vector<std::string>& dollData);
@@ -147,6 +148,8 @@ public:
     static std::string FixData(const std::string& oldData, const std::string& newDefaultData);
 
 private:
+    // "" or a time not in the future; an unreadable time counts as reached, with one warning.
+    static bool TimeReached(const std::string& stored, const char* what);
     void CheckData();
     static void SetBoolean(const std::string& key, bool state);
     static bool GetBoolean(const std::string& key, bool def);

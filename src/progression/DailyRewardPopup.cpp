@@ -48,17 +48,7 @@ void DailyRewardPopup::SetInfoDailyReward() {
 void DailyRewardPopup::CheckAllItem() {
     auto* user = UserData::Instance();
     const int count = user ? user->DailyRewardCount() : 0;
-    const std::string stored = user ? user->DailyRewardTime() : std::string();
-    bool can = count <= Configs::MAX_DAILY_REWARD_GIFT;
-    if (!stored.empty()) {
-        auto when = UserData::ParseDateTime(stored);
-        if (!when) {
-            eng::Log::Debug("String is not a time value");
-            can = false;
-        } else if (*when - UserData::NowUtc() > 0) {
-            can = false;
-        }
-    }
+    const bool can = count <= Configs::MAX_DAILY_REWARD_GIFT && (!user || user->DailyRewardTimeReached());
     _canReceive = can;
     _claimBtnHolder->SetActive(can);
     _seeYouText->SetActive(!can && count < Configs::MAX_DAILY_REWARD_GIFT + 1);

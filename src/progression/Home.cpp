@@ -117,21 +117,8 @@ void Home::SetDoll() {
 void Home::SetDailyReward() {
     auto* user = UserData::Instance();
     if (!user) return;
-    const std::string stored = user->DailyRewardTime();
     const int count = user->DailyRewardCount();
-    bool waiting = false;
-    if (!stored.empty()) {
-        auto when = UserData::ParseDateTime(stored);
-        if (!when) {
-            eng::Log::Debug("String is not a time value");
-            ShowRedDotDaily(false);
-            waiting = true;
-        } else if (*when - UserData::NowUtc() > 0) {
-            ShowRedDotDaily(false);
-            waiting = true;
-        }
-    }
-    if (!waiting) ShowRedDotDaily(count <= Configs::MAX_DAILY_REWARD_GIFT);
+    ShowRedDotDaily(user->DailyRewardTimeReached() && count <= Configs::MAX_DAILY_REWARD_GIFT);
     ShowDailyRewardBtn(count < Configs::MAX_DAILY_REWARD_GIFT + 1);
 }
 

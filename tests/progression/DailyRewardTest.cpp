@@ -129,11 +129,16 @@ public:
 TEST_F(DailyDoubleTest, FromFiveEndsAtSevenWithOneBlink) { Check(5, 7, 1); }
 TEST_F(DailyDoubleTest, FromSixEndsAtEightWithoutBlink) { Check(6, 8, 0); }
 
-TEST_F(DailyRewardTest, UnreadableTimeKeepsTheCalendarLocked) {
-    Start();
-    UserData::Instance()->SetDailyRewardTime("yesterday-ish");
+TEST_F(DailyRewardTest, UnreadableTimeIsClaimableWithOneWarning) {
+    PresetPrefs([](eng::Prefs& p) { p.SetString("dailyRewardTime", "yesterday-ish"); });
     eng::LogCapture log;
+    Start();   // home reads it too
     DailyRewardPopup* popup = Open();
-    EXPECT_FALSE(popup->CanReceive());
-    EXPECT_TRUE(log.Contains("String is not a time value"));
+    EXPECT_TRUE(popup->CanReceive());
+    ClaimAndWait();
+    EXPECT_EQ(Count(), 1);
+    EXPECT_TRUE(UserData::ParseDateTime(UserData::Instance()->DailyRewardTime()).has_value()) << "rewritten by the claim";
+    int warnings = 0;
+    for (const auto& line : log.Lines()) warnings += line.find("yesterday-ish") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
 }

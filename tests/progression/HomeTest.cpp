@@ -109,7 +109,7 @@ TEST_F(HomeTest, DailyButtonAndDotFollowTheCalendar) {
         {3, 60, true, nullptr, false, true},     // next claim in a minute
         {3, -60, true, nullptr, true, true},     // due a minute ago
         {6, -1, true, nullptr, true, true},      // last claimable day
-        {2, 0, false, "not a time", false, true},
+        {2, 0, false, "not a time", true, true},   // unreadable: claimable
     };
     for (const auto& c : cases) {
         auto* user = UserData::Instance();
