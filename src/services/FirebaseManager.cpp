@@ -1,11 +1,11 @@
 #include "services/FirebaseManager.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Log.h"
-#include "platform/engine/Routine.h"
 #include "services/FirebaseConfigs.h"
 #include "services/FirebaseData.h"
 
@@ -16,11 +16,6 @@ namespace {
 // Completions arrive later (next frame, or from a worker): they find the manager by id, so a
 // manager destroyed meanwhile is never touched.
 FirebaseManager* AliveFirebase(uint64_t id) { return dynamic_cast<FirebaseManager*>(eng::FindNodeById(id)); }
-
-eng::Routine Milestone(FirebaseManager* self, int minutes) {
-    co_await eng::Wait(static_cast<float>(minutes * 60));
-    self->LogEvent("session_" + std::to_string(minutes) + "m");
-}
 
 const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 
@@ -42,6 +37,27 @@ void FirebaseManager::Awake() {
     auto& engine = eng::Engine::Current();
     _sdk = std::make_unique<sdk::AnalyticsSdk>(engine, engine.PersistentDataPath());
     FirebaseData::Instance();   // flushes the store at quit
+    uint64_t id = Id();
+    _focusListener = engine.AddFocusListener([id](bool focused) {
+        if (FirebaseManager* self = AliveFirebase(id)) self->_inBackground = !focused;
+    });
+}
+
+void FirebaseManager::OnDestroy() {
+    if (eng::Engine::HasCurrent() && _focusListener) eng::Engine::Current().RemoveFocusListener(_focusListener);
+    _focusListener = 0;
+}
+
+// Play time is the game time that passes while the app is in front: the game clock keeps
+// running behind a lost focus.
+void FirebaseManager::Update(float dt) {
+    if (_inBackground) return;
+    _playSeconds += dt;
+    constexpr size_t count = std::size(SESSION_MINUTES);
+    while (_nextMilestone < count && _playSeconds + 1e-6 >= SESSION_MINUTES[_nextMilestone] * 60.0) {
+        LogEvent("session_" + std::to_string(SESSION_MINUTES[_nextMilestone]) + "m");
+        ++_nextMilestone;
+    }
 }
 
 void FirebaseManager::Start() {
@@ -60,7 +76,6 @@ void FirebaseManager::Start() {
             }
         });
     });
-    for (int minutes : SESSION_MINUTES) StartRoutine(Milestone(this, minutes));
 }
 
 void FirebaseManager::InitializeFirebase() {

@@ -1,7 +1,7 @@
 // FirebaseManager: the game's door to analytics and remote configuration. Buffers every event
 // logged before the service is ready and sends the buffer in order once it is (right after
-// "init_firebase_successfully"), logs the play-time milestones and ad impressions, and fetches
-// the remote settings into FirebaseData. The dependency check reports on a worker thread; the
+// "init_firebase_successfully"), logs the play-time milestones (time with the app in front) and
+// ad impressions, and fetches the remote settings into FirebaseData. The dependency check reports on a worker thread; the
 // switch to ready happens on the main thread, so the buffers are only touched there.
 #pragma once
 #include <memory>
@@ -22,6 +22,8 @@ public:
     const char* TypeName() const override { return "FirebaseManager"; }
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
+    void OnDestroy() override;
 
     void LogEvent(const std::string& log);
     void LogEvent(const sdk::ImpressionData& impressionData);
@@ -46,6 +48,11 @@ private:
     bool _isReady = false;
     std::vector<std::string> _listTempEventFirebase;
     std::vector<sdk::ImpressionData> _listTempImpressionData;
+    // Play-time milestones: game seconds with the app in front, and the next one due.
+    double _playSeconds = 0;
+    size_t _nextMilestone = 0;
+    bool _inBackground = false;
+    int _focusListener = 0;
 };
 
 }  // namespace fw

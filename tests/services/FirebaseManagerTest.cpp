@@ -113,4 +113,18 @@ TEST_F(Analytics, SessionMilestonesFollowGameTime) {
     EXPECT_EQ(CountEvent("analytics:session_2m"), 1);
 }
 
+TEST_F(Analytics, SessionMilestonesCountOnlyTimeInFront) {
+    Start();
+    ASSERT_TRUE(WaitReady());
+    const double before = Engine().time().GameTime();
+    Engine().NotifyFocus(false);
+    Advance(200);   // away: the game clock runs, play time does not
+    EXPECT_EQ(CountEvent("analytics:session_2m"), 0);
+    Engine().NotifyFocus(true);
+    Advance(119.9 - before);
+    EXPECT_EQ(CountEvent("analytics:session_2m"), 0);
+    Advance(0.2);
+    EXPECT_EQ(CountEvent("analytics:session_2m"), 1);
+}
+
 }  // namespace
