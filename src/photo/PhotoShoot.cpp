@@ -65,6 +65,10 @@ void PhotoShoot::Awake() {
     _fakeFrame = Require<eng::Node>("fakeFrame", what);
     _downLoadFrame = Require<eng::Node>("downLoadFrame", what);
     _photoImg = Require<eng::Image>("photoImg", what);
+    // The layout's size and scale of the picture give the box it is shown in, on any shape.
+    const eng::Vec2 shown = _photoImg->RectSize();
+    const eng::Vec3 k = _photoImg->LocalScale();
+    _photoBox = {shown.x * k.x, shown.y * k.y};
     // Everything that must not be in the picture.
     _listHideObjects = {Require<eng::Node>("topBar", what), _poseFrame, Require<eng::Node>("captureBtn", what)};
 }
@@ -183,6 +187,10 @@ void PhotoShoot::SetPicture() {
     sprite.height = rgb->h;
     _photoImg->SetSprite(&sprite);
     _photoImg->SetNativeSize();
+    // A tall phone's or a landscape window's picture is scaled down to fit the box.
+    const float fit = std::min(_photoBox.x / static_cast<float>(std::max(rgb->w, 1)),
+                               _photoBox.y / static_cast<float>(std::max(rgb->h, 1)));
+    _photoImg->SetLocalScale({fit, fit, 1.f});
 }
 
 bool PhotoShoot::IsDownLoadFrameShown() const { return _downLoadFrame->ActiveSelf(); }

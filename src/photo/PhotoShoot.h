@@ -70,6 +70,7 @@ private:
     std::vector<eng::Node*> _listHideObjects;
     eng::Node* _downLoadFrame = nullptr;
     eng::Image* _photoImg = nullptr;
+    eng::Vec2 _photoBox{};   // where the taken picture is shown, in the download frame's units
 
     eng::RgbImage _dollTexture;
     std::vector<uint8_t> _photoData;
