@@ -1,5 +1,7 @@
 #include "core/DataCenter.h"
 
+#include <algorithm>
+
 #include "core/ItemCategory.h"
 #include "core/SFXManager.h"
 #include "core/UserData.h"
@@ -11,15 +13,25 @@ namespace fw {
 
 namespace {
 
-// A designer table: one array of strings under `member`. A missing or malformed table stops the
-// program with one line naming the file.
+constexpr size_t kLanguageCount = 5;   // the languages of LANGUAGE_TYPE
+
+// A designer table: one array under `member` whose entries are texts, or arrays of one text per
+// language (in language id order) read in the player's language. A missing or malformed table
+// stops the program with one line naming the file.
 std::vector<std::string> ReadStrings(const char* path, const char* member) {
     const nlohmann::json& j = eng::Resources::Get().LoadJson(path);
     if (!j.is_object() || !j.contains(member) || !j[member].is_array()) {
         throw eng::ContentError(path, std::string("needs an array \"") + member + "\"");
     }
+    const size_t lang = static_cast<size_t>(std::max(0, UserData::LanguageId()));
     std::vector<std::string> out;
     for (const auto& v : j[member]) {
+        if (v.is_array()) {
+            if (v.size() != kLanguageCount || !std::all_of(v.begin(), v.end(), [](const auto& t) { return t.is_string(); }))
+                throw eng::ContentError(path, std::string("\"") + member + "\" holds an entry that is not one text per language");
+            out.push_back(v[lang < v.size() ? lang : 0].get<std::string>());
+            continue;
+        }
         if (!v.is_string()) throw eng::ContentError(path, std::string("\"") + member + "\" holds a non-text entry");
         out.push_back(v.get<std::string>());
     }

@@ -88,6 +88,8 @@ public:
     const eng::Sprite* GetAvatar(int index) const;
     // Recommendation pictures of a theme (THEME_TYPE); null for another value.
     const SpriteList* GetRecommend(int themeType) const;
+    // Reads the designer tables, their texts in the stored language (again on a language change).
+    void LoadTables();
 
 private:
     FreeGemView _freeGemView;
@@ -96,7 +98,6 @@ private:
     void OnReachedZero();
     SpriteList* LoadedList(int itemType);
     SpriteList* CustomList(int itemType);
-    void LoadTables();
     void LoadPictures();
     void LoadCustomPreviews();
 };

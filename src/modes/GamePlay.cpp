@@ -164,7 +164,7 @@ void GamePlay::SetUpForLoading() {
     _isRandomDone = false;
     _startBtnText->SetText(Localization::GetStr(43));
     auto* ud = UserData::Instance();
-    _playerNameText->SetText(ud->UserName());
+    _playerNameText->SetText(Localization::ShownPlayerName());
     if (const eng::Sprite* avatar = DataCenter::Instance()->GetAvatar(ud->CurrentAvatarIndex())) _playerAvatar->SetSprite(avatar);
     for (const auto& c : _themes->Children()) {
         if (auto* t = dynamic_cast<ThemeItem*>(c.get())) t->SetName();

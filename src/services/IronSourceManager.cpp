@@ -21,6 +21,7 @@ const std::string IronSourceManager::APP_KEY = FW_APP_KEY;
 
 namespace {
 
+
 void Run(std::function<void()>& slot) {
     // Cleared before it runs, so a callback that asks for the next ad cannot be cleared by us.
     std::function<void()> fn = std::move(slot);
@@ -242,12 +243,14 @@ void IronSourceManager::ShowInterstitial(std::function<void()> callback, bool is
             }
             m->_overlayPending = false;
             m->_isShowingAds = true;
+            m->_sdk->SetTexts(AdTexts());
             m->_sdk->ShowInterstitial();
             m->_interCallback = std::move(callback);
         });
         return;
     }
     _isShowingAds = true;
+    _sdk->SetTexts(AdTexts());
     _sdk->ShowInterstitial();
     _interCallback = std::move(callback);
 }
@@ -263,16 +266,21 @@ void IronSourceManager::ShowReward(std::function<void()> callbackSuccess, std::f
         if (failed) failed();
         return;
     }
+    _sdk->SetTexts(AdTexts());
     _sdk->ShowRewardedVideo();
     _isShowingAds = true;
 }
 
+sdk::AdTexts IronSourceManager::AdTexts() { return _adTextSource ? _adTextSource() : sdk::AdTexts{}; }
+
 void IronSourceManager::ShowBanner(bool isShow) {
     if (!_sdk) return;
-    if (isShow)
+    if (isShow) {
+        _sdk->SetTexts(AdTexts());
         _sdk->DisplayBanner();
-    else
+    } else {
         _sdk->HideBanner();
+    }
 }
 
 void IronSourceManager::AppPause(bool hasFocus) {

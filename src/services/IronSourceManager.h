@@ -38,12 +38,15 @@ public:
     sdk::MediationSdk* Sdk() const { return _sdk.get(); }
     // Seconds until the next interstitial load after `attempt` consecutive failures.
     static float RetryDelay(int attempt);
+    // Where the ads' texts come from (the interface's text table sets it); English without one.
+    static void SetAdTextSource(std::function<sdk::AdTexts()> source) { _adTextSource = std::move(source); }
 
 private:
     void LoadInterstitial();
     void LoadBanner();
     void Subscribe();
     void OnImpressionDataReady(const sdk::ImpressionData& data);
+    static sdk::AdTexts AdTexts();
 
     std::unique_ptr<sdk::MediationSdk> _sdk;
     int _adInterRetryAttempt = 0;
@@ -54,6 +57,7 @@ private:
     sdk::PrivacySettings _privacy;
     bool _loadingStarted = false;
     bool _overlayPending = false;   // the ad-ready overlay is fading in before an interstitial
+    static inline std::function<sdk::AdTexts()> _adTextSource;
 };
 
 }  // namespace fw

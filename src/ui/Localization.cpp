@@ -8,21 +8,41 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/DataCenter.h"
 #include "core/UserData.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
+#include "services/IronSourceManager.h"
 #include "ui/LanguageEvent.h"
 
 namespace fw {
 
 namespace {
 constexpr const char* FOLDER = "Localization";
+constexpr int kDefaultNameText = 353;   // "Player"
+
+// The stand-in ads' texts in the player's language.
+sdk::AdTexts LocalizedAdTexts() {
+    sdk::AdTexts t;
+    t.banner = Localization::GetStr(354);
+    t.tag = Localization::GetStr(355);
+    t.rewardedTitle = Localization::GetStr(356);
+    t.interstitialTitle = Localization::GetStr(357);
+    t.body = Localization::GetStr(358);
+    t.cta = Localization::GetStr(359);
+    t.countdown = Localization::GetStr(360);
+    t.earned = Localization::GetStr(361);
+    return t;
 }
+}  // namespace
 
 Localization::Localization(std::string name) : Singleton(std::move(name)) {}
 
-void Localization::Awake() { Load(); }
+void Localization::Awake() {
+    Load();
+    IronSourceManager::SetAdTextSource(LocalizedAdTexts);
+}
 
 void Localization::Start() { ChangeLanguage(UserData::GetLanguageId()); }
 
@@ -90,7 +110,17 @@ std::string Localization::GetStr(int labelKind) {
 
 void Localization::ChangeLanguage(int langId) {
     UserData::SetLanguageId(langId);
+    // The audience comments and the opponents' names are read in the language too.
+    if (auto* dc = DataCenter::FindInstance()) dc->LoadTables();
     LanguageEvent::TriggerEvent(CHANGE_LANG);
+}
+
+std::string Localization::ShownPlayerName() {
+    auto* user = UserData::Instance();
+    std::string name = user ? user->UserName() : Configs::DEFAULT_USER_NAME;
+    if (name != Configs::DEFAULT_USER_NAME) return name;
+    std::string shown = GetStr(kDefaultNameText);
+    return shown.empty() ? name : shown;
 }
 
 }  // namespace fw

@@ -31,8 +31,11 @@ public:
 
     // The text with that id in the current language; "" beyond the table (or before it is read).
     static std::string GetStr(int labelKind);
-    // Stores the language and tells every listening label.
+    // Stores the language and tells every listening label; the catalogue's tables follow it.
     static void ChangeLanguage(int langId);
+    // The player's name as shown: the stored one, or "Player" in the current language while it is
+    // the default.
+    static std::string ShownPlayerName();
 
     // Reads and merges every localization file (done once at Awake; tests may call it again).
     void Load();

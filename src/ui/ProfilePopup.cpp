@@ -9,6 +9,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/InputField.h"
 #include "platform/engine/Text.h"
+#include "ui/Localization.h"
 #include "ui/UIManager.h"
 
 namespace fw {
@@ -87,7 +88,7 @@ void ProfilePopup::ShowProfilePopup() {
     _winInfo->SetText(std::to_string(user->NumWin()));
     _bestInfo->SetText(std::to_string(user->NumWin()));
     _winpercentInfo->SetText(WinPercentText(user->NumWin(), user->NumLose()));
-    _inputName->SetValue(user->UserName());
+    _inputName->SetValue(Localization::ShownPlayerName());
 }
 
 void ProfilePopup::ChangeName() {
@@ -95,9 +96,10 @@ void ProfilePopup::ChangeName() {
     if (!user) return;
     const std::string name = CleanName(_inputName->Value());
     if (name.empty()) {
-        _inputName->SetValue(user->UserName());
+        _inputName->SetValue(Localization::ShownPlayerName());
         return;
     }
+    if (name == Localization::ShownPlayerName()) return;   // unchanged: the default stays the default
     user->SetUserName(name);
     if (name != _inputName->Value()) _inputName->SetValue(name);
 }

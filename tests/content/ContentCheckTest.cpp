@@ -40,7 +40,7 @@ std::vector<std::string> Strings(const char* table, const char* key) {
     json j = ReadJson(fs::path(FW_CONTENT_DIR) / "Tables" / (std::string(table) + ".json"));
     std::vector<std::string> out;
     if (j.is_object() && j.contains(key))
-        for (const auto& s : j.at(key)) out.push_back(s.get<std::string>());
+        for (const auto& s : j.at(key)) out.push_back(s.is_array() ? s.at(0).get<std::string>() : s.get<std::string>());
     return out;
 }
 

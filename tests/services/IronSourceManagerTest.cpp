@@ -1,4 +1,5 @@
 #include "ServicesFixture.h"
+#include "platform/engine/Text.h"
 
 using servicestest::ServicesTest;
 
@@ -200,3 +201,27 @@ TEST_F(Mediation, ASecondInterstitialWhileOneIsComingCallsBackAtOnceAndBothCallb
 }
 
 }  // namespace
+
+// The ad shows the texts its source gives at the moment it opens, the countdown's "{n}" filled in.
+TEST_F(Mediation, AnAdShowsTheTextsOfItsSource) {
+    struct ResetSource {
+        ~ResetSource() { fw::IronSourceManager::SetAdTextSource(nullptr); }
+    } reset;
+    fw::IronSourceManager::SetAdTextSource([] {
+        sdk::AdTexts t;
+        t.rewardedTitle = "Смотрите и получите награду";
+        t.countdown = "Награда через {n}";
+        return t;
+    });
+    Start();
+    Advance(0.5);
+    ads->ShowRewardAds([] {}, [] {});
+    ASSERT_TRUE(AdOnScreen());
+    auto* title = Engine().OverlayRoot().FindAs<eng::Text>("adTitle");
+    auto* count = Engine().OverlayRoot().FindAs<eng::Text>("adCountdown");
+    ASSERT_TRUE(title && count);
+    EXPECT_EQ(title->GetText(), "Смотрите и получите награду");
+    Advance(1.5);
+    EXPECT_EQ(count->GetText(), "Награда через 4");
+    ASSERT_TRUE(TapClose());
+}

@@ -1,5 +1,6 @@
 // The text table, language changes and the labels that follow them.
 #include "core/Configs.h"
+#include "core/DataCenter.h"
 #include "platform/engine/Text.h"
 #include "ui/Language.h"
 #include "ui/LanguagePopup.h"
@@ -77,6 +78,32 @@ TEST_F(LocalizationTest, ChoosingTheCurrentLanguageDoesNothing) {
     EXPECT_EQ(fw::UserData::GetLanguageId(), fw::Configs::INDIAN);
     Advance(0.4);
     EXPECT_FALSE(popup->ActiveSelf());
+}
+
+// The audience comments, the opponents' names, the default player name and the stand-in ads'
+// texts all follow the language; none of them stays English in another language.
+TEST_F(LocalizationTest, TablesDefaultNameAndAdTextsFollowTheLanguage) {
+    auto* dc = fw::DataCenter::Instance();
+    auto* user = fw::UserData::Instance();
+    const std::vector<std::string> english = dc->_commentData;
+    const std::vector<std::string> englishNames = dc->_botName;
+    EXPECT_EQ(Localization::ShownPlayerName(), "Player");
+    EXPECT_EQ(Localization::GetStr(360), "Reward in {n}");
+
+    Localization::ChangeLanguage(fw::Configs::RUSSIAN);
+    ASSERT_EQ(dc->_commentData.size(), english.size());
+    for (size_t i = 0; i < english.size(); ++i) EXPECT_NE(dc->_commentData[i], english[i]) << english[i];
+    EXPECT_EQ(dc->_commentData[0], "Вау, какой потрясающий образ!");
+    EXPECT_EQ(dc->_botName[19], "Аня Петрова");
+    EXPECT_EQ(Localization::ShownPlayerName(), "Игрок");
+    EXPECT_EQ(user->UserName(), "Player");   // only the shown name changes
+    for (int id = 353; id <= 361; ++id) EXPECT_NE(Localization::GetStr(id), "") << id;
+
+    user->SetUserName("Mia");
+    EXPECT_EQ(Localization::ShownPlayerName(), "Mia");
+    Localization::ChangeLanguage(fw::Configs::ENGLISH);
+    EXPECT_EQ(dc->_commentData, english);
+    EXPECT_EQ(dc->_botName, englishNames);
 }
 
 class RestartTest : public UiFixture {

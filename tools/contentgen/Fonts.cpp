@@ -1,6 +1,7 @@
 // Places the Noto faces of the five languages into Fonts/, cut down with the font tools'
 // subsetter to keep the game small: the Latin/Vietnamese/Cyrillic and the Devanagari faces keep
 // their whole scripts (players type names), the CJK face only the characters the game's texts use
+// (the localization files and the tables)
 // plus ASCII, since the whole face is many megabytes. The installed fonts are looked up at run
 // time.
 #include <cstdio>
@@ -129,7 +130,9 @@ void PlaceFonts(const std::string& out, const std::string& authoredContent) {
     fs::path textFile = dir / ".subset-text.txt";
     {
         std::ofstream t(textFile, std::ios::binary);
-        t << fonts::SubsetText(fs::path(authoredContent) / "Localization");
+        // The tables hold texts too: the audience comments and the opponents' names.
+        t << fonts::SubsetText(fs::path(authoredContent) / "Localization")
+          << fonts::SubsetText(fs::path(authoredContent) / "Tables");
         if (!t) throw std::runtime_error("cannot write " + textFile.string());
     }
     jobs.push_back({cjk, "--text-file=" + textFile.string(), dir / "NotoSansCJK.otf"});

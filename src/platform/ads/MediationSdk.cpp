@@ -32,6 +32,13 @@ private:
 
 const eng::Sprite* Sprite(const char* path) { return eng::Resources::Get().TryLoadSprite(path); }
 
+// The countdown text with its "{n}" replaced by the seconds left.
+std::string Countdown(std::string pattern, int seconds) {
+    size_t at = pattern.find("{n}");
+    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(seconds));
+    return pattern;
+}
+
 eng::Text* Label(eng::Node& parent, const char* name, const std::string& text, int size, eng::Color color, bool bold) {
     auto* t = parent.AddChild(std::make_unique<eng::Text>(name));
     t->SetText(text);
@@ -265,11 +272,11 @@ void MediationSdk::DisplayBanner() {
             img->SetPreserveAspect(true);
             img->SetRaycastTarget(false);
         }
-        auto* t = Label(*strip, "bannerText", "Fernwhistle · new outfits every day", 44,
+        auto* t = Label(*strip, "bannerText", texts_.banner, 44,
                         eng::Color::FromHex("#7a3b69"), true);
         t->SetAnchors({0, 0}, {1, 1});
         t->SetOffsets({160, 10}, {-30, -10});
-        auto* tag = Label(*strip, "bannerTag", "Ad", 28, eng::Color::FromHex("#b08aa6"), false);
+        auto* tag = Label(*strip, "bannerTag", texts_.tag, 28, eng::Color::FromHex("#b08aa6"), false);
         tag->SetAnchors({1, 1}, {1, 1});
         tag->SetPivot({1, 1});
         tag->SetSize({80, 40});
@@ -280,6 +287,14 @@ void MediationSdk::DisplayBanner() {
     }
     b->SetActive(true);
     if (eng::Node* a = ad_.Get()) a->SetAsLastSibling();   // a full-screen ad stays on top
+}
+
+void MediationSdk::SetTexts(const AdTexts& t) {
+    texts_ = t;
+    if (eng::Node* b = banner_.Get()) {
+        if (auto* text = b->FindAs<eng::Text>("bannerText")) text->SetText(texts_.banner);
+        if (auto* tag = b->FindAs<eng::Text>("bannerTag")) tag->SetText(texts_.tag);
+    }
 }
 
 void MediationSdk::HideBanner() {
@@ -319,11 +334,11 @@ void MediationSdk::BuildAd(bool rewarded) {
         img->SetAnchoredPosition({0, 300});
         img->SetRaycastTarget(false);
     }
-    auto* title = Label(*panel, "adTitle", rewarded ? "Watch to earn your reward" : "New outfits every day", 72,
+    auto* title = Label(*panel, "adTitle", rewarded ? texts_.rewardedTitle : texts_.interstitialTitle, 72,
                         eng::Color::FromHex("#7a3b69"), true);
     title->SetSize({800, 120});
     title->SetAnchoredPosition({0, 0});
-    auto* body = Label(*panel, "adBody", "Dress up, win fashion battles and collect every outfit!", 46,
+    auto* body = Label(*panel, "adBody", texts_.body, 46,
                        eng::Color::FromHex("#5b4a63"), false);
     body->SetSize({780, 200});
     body->SetAnchoredPosition({0, -170});
@@ -334,15 +349,15 @@ void MediationSdk::BuildAd(bool rewarded) {
     cta->SetSize({520, 150});
     cta->SetAnchoredPosition({0, -460});
     cta->SetRaycastTarget(false);
-    auto* ctaText = Label(*cta, "adCtaText", "Play now", 56, eng::Color{1, 1, 1, 1}, true);
+    auto* ctaText = Label(*cta, "adCtaText", texts_.cta, 56, eng::Color{1, 1, 1, 1}, true);
     ctaText->SetSize({460, 120});
     if (rewarded) {
         cta->SetAnchoredPosition({0, -520});
-        auto* count = Label(*panel, "adCountdown", "Reward in 5", 56, eng::Color::FromHex("#e0528f"), true);
+        auto* count = Label(*panel, "adCountdown", Countdown(texts_.countdown, 5), 56, eng::Color::FromHex("#e0528f"), true);
         count->SetSize({700, 100});
         count->SetAnchoredPosition({0, -340});
     }
-    auto* tag = Label(*root, "adTag", "Ad", 34, eng::Color::FromHex("#d8c6e0"), false);
+    auto* tag = Label(*root, "adTag", texts_.tag, 34, eng::Color::FromHex("#d8c6e0"), false);
     tag->SetAnchors({0, 1}, {0, 1});
     tag->SetInSafeArea(true);
     tag->SetPivot({0, 1});
@@ -384,7 +399,7 @@ void MediationSdk::Tick(float realDt) {
             if (showing_ == Showing::Rewarded)
                 if (auto* c = ad->FindAs<eng::Text>("adCountdown")) {
                     int left = static_cast<int>(std::ceil(kRewardSeconds - shownFor_ - 1e-6));
-                    c->SetText(left > 0 ? "Reward in " + std::to_string(left) : "Reward earned!");
+                    c->SetText(left > 0 ? Countdown(texts_.countdown, left) : texts_.earned);
                 }
         }
         if (behaviour_.autoCloseSeconds > 0 && shownFor_ + 1e-6 >= behaviour_.autoCloseSeconds) CloseAd();

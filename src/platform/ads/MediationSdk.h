@@ -101,6 +101,18 @@ struct AdsBehaviour {
     static AdsBehaviour Load(const std::string& dataDir);
 };
 
+// The texts the stand-in ads show; the game hands them over in the player's language.
+struct AdTexts {
+    std::string banner = "Fernwhistle · new outfits every day";
+    std::string tag = "Ad";
+    std::string rewardedTitle = "Watch to earn your reward";
+    std::string interstitialTitle = "New outfits every day";
+    std::string body = "Dress up, win fashion battles and collect every outfit!";
+    std::string cta = "Play now";
+    std::string countdown = "Reward in {n}";   // {n}: the seconds left
+    std::string earned = "Reward earned!";
+};
+
 class MediationSdk {
 public:
     MediationSdk(eng::Engine& engine, const std::string& dataDir);
@@ -133,6 +145,9 @@ public:
     // For tests and tools.
     const AdsBehaviour& Behaviour() const { return behaviour_; }
     void SetBehaviour(const AdsBehaviour& b) { behaviour_ = b; }
+    // Texts for the next ad; a banner already up shows them at once.
+    void SetTexts(const AdTexts& t);
+    const AdTexts& Texts() const { return texts_; }
     const std::string& AppKey() const { return appKey_; }
     bool Initialized() const { return initialized_; }
     bool Paused() const { return paused_; }
@@ -169,6 +184,7 @@ private:
     eng::Engine& engine_;
     std::string dataDir_;
     AdsBehaviour behaviour_;
+    AdTexts texts_;
     Listener listener_;
     std::string appKey_;
     bool initialized_ = false, consent_ = false, paused_ = false, trackNetwork_ = false;
