@@ -473,3 +473,24 @@ TEST_F(RenderTest, EdgeContentDrawsInsideTheSafeAreaAndCoverPicturesFillTheirRec
     EXPECT_GT(At(img, 50, 50).b, 240);     // the background fills under the inset
     EXPECT_GT(At(img, 1070, 1910).b, 240);
 }
+
+TEST_F(RenderTest, ASlicedPanelAtAnOddScaleHasNoSeams) {
+    auto* bg = Add<Image>("bg");
+    bg->SetSprite(E().resources().LoadSprite("Test/blue"));
+    bg->SetAnchors({0, 0}, {1, 1});
+    bg->SetSizeDelta({0, 0});
+    auto* panel = Add<Image>("panel");
+    panel->SetSprite(E().resources().LoadSprite("Test/red"));
+    panel->SetSlice(20);
+    panel->SetSize({301.3f, 301.3f});
+    panel->SetAnchoredPosition({0.37f, 0.61f});
+
+    RgbImage img = E().Capture(1000, 1778, {});   // 0.926 pixels a unit: slice edges fall between pixels
+    int cx = img.width / 2, cy = img.height / 2, half = 130;
+    int seams = 0;
+    for (int d = -half; d <= half; ++d) {
+        if (At(img, cx + d, cy).b > 100) ++seams;   // the blue background showing through
+        if (At(img, cx, cy + d).b > 100) ++seams;
+    }
+    EXPECT_EQ(seams, 0);
+}

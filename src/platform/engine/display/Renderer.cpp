@@ -191,7 +191,10 @@ void Renderer::DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_C
     using Kind = DrawRecorder::DrawCmd::Kind;
     SDL_Rect src = tex ? SourceRect(tex, q.u0, q.vt, q.u1, q.vb) : SDL_Rect{};
     if (xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f) {
+        // Edges on whole pixels: the parts of a sliced panel meet without a seam at any scale.
         Vec2 tl = xf.Apply({q.x0, q.y1}), br = xf.Apply({q.x1, q.y0});
+        tl = {std::round(tl.x), std::round(tl.y)};
+        br = {std::round(br.x), std::round(br.y)};
         SDL_FRect dst{tl.x, tl.y, br.x - tl.x, br.y - tl.y};
         if (dst.w <= 0.f || dst.h <= 0.f) return;
         DrawRecorder::DrawCmd c{tex ? Kind::Copy : Kind::Fill};
