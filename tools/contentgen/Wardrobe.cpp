@@ -176,8 +176,12 @@ void BuildPicture(const std::string& file, int cat, int index, const std::vector
         });
         // A skin tone reads best as a face: the head with the shared features, not a tiny body.
         if (cat == 0) ordered = {"head", "face"};
+        // A hairstyle reads only on a head: a pale one sits between the back and the fringe.
+        if (cat == 1) ordered = {"hairBack", "head", "hairFront"};
         cairo_surface_t* page = RenderPage(ordered, [&](const std::string& s, cairo_t* c) {
-            if (s == "face") DrawDefault(s, c); else DrawItem(cat, index, s, c);
+            if (s == "face") DrawDefault(s, c);
+            else if (cat == 1 && s == "head") DrawItem(0, 9, s, c);
+            else DrawItem(cat, index, s, c);
         });
         Crop c = FindCrop(page);
         if (!c.empty) {

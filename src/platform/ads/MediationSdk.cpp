@@ -275,7 +275,9 @@ void MediationSdk::DisplayBanner() {
         auto* t = Label(*strip, "bannerText", texts_.banner, 44,
                         eng::Color::FromHex("#7a3b69"), true);
         t->SetAnchors({0, 0}, {1, 1});
-        t->SetOffsets({160, 10}, {-30, -10});
+        t->SetOffsets({160, 10}, {-90, -10});
+        t->SetWrap(false);   // one line in every language: a long one is set smaller
+        t->SetShrinkToFit(true);
         auto* tag = Label(*strip, "bannerTag", texts_.tag, 28, eng::Color::FromHex("#b08aa6"), false);
         tag->SetAnchors({1, 1}, {1, 1});
         tag->SetPivot({1, 1});

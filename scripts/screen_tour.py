@@ -1,0 +1,104 @@
+"""Screenshots of every screen a player walks through, in each of the five languages, for looking
+the game over: loading, home, shop, missions, mission reward, daily calendar, settings, profile,
+the battle (roll, recommendation, dressing, final check, audience showcase, scoring, result) and
+the photo studio.
+usage: python3 scripts/screen_tour.py BUILD_DIR OUT_DIR [WxH] [LANGS]   (LANGS like 0,3)"""
+import os
+import sqlite3
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import fwdriver  # noqa: E402
+
+NAMES = ["en", "vi", "zh", "ru", "hi"]
+
+
+def tour(prog, out, size, lang):
+    data = tempfile.mkdtemp(prefix="fw-tour-")
+    db = sqlite3.connect(os.path.join(data, "prefs.sqlite3"))
+    db.execute("create table prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")
+    db.execute("insert into prefs values ('languageId', ?)", (lang,))
+    db.execute("insert into prefs values ('gem', 500)")
+    db.commit()
+    db.close()
+    g = fwdriver.Game(prog, data_dir=data, seed=3, extra=["--size", size])
+    tag = NAMES[lang]
+
+    def shot(name):
+        g.advance(0.1)
+        g.screenshot(os.path.join(out, f"{tag}_{name}.png"))
+
+    def popup(name, opener, close, wait=1.0):
+        g.wait_for(opener, timeout=5)
+        g.tap(opener, settle=wait)
+        shot(name)
+        g.wait_for(close, timeout=5, close_ads=False)
+        g.tap(close, settle=0.8)
+
+    try:
+        g.wait_for("LoadingScreen.OnClickPlay", timeout=5)
+        shot("loading")
+        fwdriver.boot(g)
+        g.advance(1.0)
+        shot("home")
+        popup("shop", "Home.OnClickShop", "ShopPopup.OnClickClose")
+        popup("daily", "Home.OnClickDailyReward", "DailyRewardPopup.OnClickClose")
+        popup("settings", "Home.OnClickSetting", "SettingPopup.OnClickClose")
+        popup("profile", "Home.OnClickChangeAvatar", "ProfilePopup.OnClickClose")
+        g.tap("Home.OnClickMission", settle=1.0)
+        shot("missions")
+        g.wait_for("MissionPopup.OnClickClose", timeout=5)
+        if "Mission.OnClickReward" in g.buttons():
+            g.tap("Mission.OnClickReward", settle=1.2)
+            shot("mission_reward")
+            g.tap("MissionRewardPopup.OnClickNoThanks", settle=1.0)
+        g.tap("MissionPopup.OnClickClose", settle=0.8)
+        g.tap("Home.OnClickBattle", settle=0.6)
+        shot("roll")
+        g.wait_for("RecommendPopup.OnClickStart", timeout=10)
+        g.advance(0.8)
+        shot("recommend")
+        g.tap("RecommendPopup.OnClickStart", settle=0.8)
+        g.wait_for("ItemBtn.OnClickBtn", timeout=5)
+        g.tap("ItemBtn.OnClickBtn", 1, settle=0.5)
+        shot("dressing")
+        g.tap("GamePlay.OnClickPreview", settle=0.8)
+        shot("final_check")
+        g.wait_for("GamePlay.OnClickSend", timeout=5)
+        g.tap("GamePlay.OnClickSend", settle=3.0)
+        shot("showcase")
+        g.advance(4.0)
+        shot("showcase_late")
+        for k in range(40):
+            if "Win.OnClickNothank" in g.buttons():
+                break
+            g.advance(0.5)
+            if k == 6:
+                shot("scoring")
+        g.advance(1.0)
+        shot("result")
+        g.tap("Win.OnClickNothank", settle=0.3)
+        g.wait_for("Home.OnClickBattle", timeout=10)
+        g.advance(2.0)
+        fwdriver.close_rating(g)
+        popup("photo", "Home.OnClickPhoto", "PhotoShoot.OnClickBack", wait=1.5)
+    finally:
+        g.quit()
+
+
+def main():
+    build, out = sys.argv[1], sys.argv[2]
+    size = sys.argv[3] if len(sys.argv) > 3 else "1080x1920"
+    langs = [int(x) for x in sys.argv[4].split(",")] if len(sys.argv) > 4 else range(5)
+    os.makedirs(out, exist_ok=True)
+    prog = os.path.join(build, "fernwhistle")
+    with ThreadPoolExecutor(max_workers=5) as ex:
+        for f in [ex.submit(tour, prog, out, size, lang) for lang in langs]:
+            f.result()
+    print(out)
+
+
+if __name__ == "__main__":
+    main()
