@@ -168,6 +168,51 @@ TEST_F(RenderTest, AFullScreenOpaquePictureHidesOnlyWhatLiesBeneathIt) {
     }
 }
 
+TEST_F(RenderTest, AWhitePictureDrawsAsItsTintedRectangle) {
+    // The same 16x16 white picture but for one dark corner pixel takes the ordinary picture path.
+    platformtest::WriteSolidPng(content_ + "/Test/white.png", 16, 16, 255, 255, 255);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    static_cast<Uint8*>(s->pixels)[0] = 0;
+    IMG_SavePNG(s, (content_ + "/Test/almost_white.png").c_str());
+    SDL_FreeSurface(s);
+    auto* under = Add<Image>("under");
+    under->SetSprite(E().resources().LoadSprite("Test/blue"));
+    under->SetSize({1080, 1920});
+    auto* mask = Add<Image>("mask");
+    mask->SetSize({700, 900});
+    struct Case {
+        Color tint;
+        float turn;
+    };
+    const Case cases[] = {{{1, 0, 0, 0.5f}, 0}, {{0, 1, 0, 1}, 0}, {{1, 1, 0, 0.7f}, 30}, {{0.2f, 0.4f, 0.6f, 1}, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        mask->SetColor(c.tint);
+        mask->SetRotation(c.turn);
+        RgbImage shots[2];
+        for (int i = 0; i < 2; ++i) {
+            mask->SetSprite(E().resources().LoadSprite(i == 0 ? "Test/white" : "Test/almost_white"));
+            E().Capture(540, 960, {});   // the first draw decodes the picture
+            shots[i] = E().Capture(540, 960, {});
+        }
+        // Away from the stretched dark corner the two agree to the pixel.
+        int differing = 0, tinted = 0;
+        for (int y = 0; y < 960; y += 4)
+            for (int x = 0; x < 540; x += 4) {
+                Rgb a = At(shots[0], x, y), b = At(shots[1], x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differing;
+                if (a.b < 250) ++tinted;
+            }
+        EXPECT_LT(differing, 160) << "only near the corner";
+        EXPECT_GT(tinted, 5000);
+        Rgb mid = At(shots[0], 270, 480), same = At(shots[1], 270, 480);
+        EXPECT_EQ(mid.r, same.r);
+        EXPECT_EQ(mid.g, same.g);
+        EXPECT_EQ(mid.b, same.b);
+    }
+}
+
 TEST_F(RenderTest, APictureDrawnSmallKeepsFewerPixelsAveragedWithoutDarkFringes) {
     // Columns alternate opaque red and transparent black.
     SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);

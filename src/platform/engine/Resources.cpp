@@ -132,12 +132,16 @@ SDL_Surface* Sprite::Surface() const {
     SDL_FreeSurface(raw);
     if (!converted) throw ContentError(path + ".png", std::string("picture cannot be converted: ") + SDL_GetError());
     surface = converted;
-    opaque = true;
+    opaque = white = true;
     for (int y = 0; y < converted->h && opaque; ++y) {
         const auto* row = static_cast<const Uint8*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch;
-        for (int x = 0; x < converted->w; ++x)
-            if (row[x * 4 + 3] != 255) { opaque = false; break; }
+        for (int x = 0; x < converted->w; ++x) {
+            const Uint8* px = row + x * 4;
+            if (px[3] != 255) { opaque = false; break; }
+            if (px[0] != 255 || px[1] != 255 || px[2] != 255) white = false;
+        }
     }
+    white = white && opaque;
     return surface;
 }
 

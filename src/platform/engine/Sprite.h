@@ -22,6 +22,9 @@ struct Sprite {
     // Every pixel fully opaque (known once decoded), so a full-screen draw of it hides what lies
     // beneath.
     mutable bool opaque = false;
+    // Every pixel opaque white (known once decoded): drawn as a rectangle filled with its tint,
+    // which costs a fraction of a stretched, filtered, blended copy.
+    mutable bool white = false;
     std::string file;                         // the PNG to decode, "" when made in code
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`

@@ -24,6 +24,7 @@ public:
         SDL_FRect dst{};          // Copy, Fill; CopyTurned: before turning about its centre
         double angle = 0;         // CopyTurned: degrees, clockwise on the screen
         bool flipped = false;     // CopyTurned: upside down before turning
+        bool opaque = false;      // Copy, Fill: no transparent pixel (drawn without blending at full alpha)
         int v0 = 0, vn = 0, i0 = 0, in = 0;   // Geometry: ranges in the frame's vertex and index lists
     };
 

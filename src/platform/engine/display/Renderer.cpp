@@ -304,6 +304,9 @@ void Renderer::DrawImage(const Image& img) {
     FillMode mode = img.GetFillMode();
     float amount = std::clamp(img.FillAmount(), 0.f, 1.f);
     SDL_Color sc = ToSdl(col, alpha);
+    // Upright, a white picture fills its rect with its tint to the pixel; turned, the renderers'
+    // textured triangles round differently from plain ones, so it stays a picture.
+    bool white = sp && sp->white && xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f;
     for (Quad q : quads) {
         if (mode == FillMode::Horizontal) {
             float lim = x0 + (x1 - x0) * amount;
@@ -322,7 +325,10 @@ void Renderer::DrawImage(const Image& img) {
                 q.y1 = lim;
             }
         }
-        DrawQuad(tex, xf, q, sc, sp && sp->opaque && slice <= 0);
+        if (white)
+            DrawQuad(nullptr, xf, q, sc);   // the same pixels as the stretched white picture, tinted
+        else
+            DrawQuad(tex, xf, q, sc, sp && sp->opaque && slice <= 0);
     }
 }
 
