@@ -113,10 +113,30 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     if (status == DependencyStatus::Available) appReady_ = true;
     double delay = depDelay_;
     auto alive = alive_;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: the check reports from the first frame after the delay instead.
+    auto due = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                     std::chrono::duration<double>(delay));
+    auto report = std::make_shared<std::function<void()>>();
+    *report = [this, due, status, alive, report, done = std::move(done)] {
+        if (!*alive) {
+            *report = nullptr;   // the stored copy held itself; the running one is the engine's
+            return;
+        }
+        if (std::chrono::steady_clock::now() < due) {
+            engine_.Post(*report);
+            return;
+        }
+        if (done) done(status);
+        *report = nullptr;
+    };
+    engine_.Post(*report);
+#else
     workers_.emplace_back([delay, status, alive, done = std::move(done)] {
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         if (*alive && done) done(status);   // on this worker thread, as the real SDK does
     });
+#endif
 }
 
 const void* AnalyticsSdk::DefaultInstance() const { return appReady_ ? &kDefaultApp : nullptr; }

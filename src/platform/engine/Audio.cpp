@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -21,22 +24,29 @@ bool g_open = false;
 
 Audio::Audio(bool silent) : silent_(silent) {
     if (silent_) return;
+#ifdef __EMSCRIPTEN__
+    // The browser has no threads here, and lets sound start only after the player's first touch:
+    // the device opens in the first frame after one (see Ready), with the same effect as the opener.
+#else
     // The video subsystem is up already (it starts first), so the two never initialise at once.
-    opener_ = std::thread([this] {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            openError_ = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
-            state_ = kFailed;
-            return;
-        }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            openError_ = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently";
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            state_ = kFailed;
-            return;
-        }
-        Mix_AllocateChannels(kChannels);
-        state_ = kOpen;
-    });
+    opener_ = std::thread([this] { OpenDevice(); });
+#endif
+}
+
+void Audio::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openError_ = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
+        state_ = kFailed;
+        return;
+    }
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        openError_ = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_ = kFailed;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    state_ = kOpen;
 }
 
 Audio::~Audio() {
@@ -51,9 +61,20 @@ Audio::~Audio() {
 
 bool Audio::Ready() {
     if (silent_) return false;
-    if (opener_.joinable()) {
+#ifdef __EMSCRIPTEN__
+    bool opening = state_ == kOpening;
+    if (opening) {
+        if (!EM_ASM_INT({ return !navigator.userActivation || navigator.userActivation.hasBeenActive; })) return false;
+        OpenDevice();
+    }
+#else
+    bool opening = opener_.joinable();
+    if (opening) {
         if (state_ == kOpening) return false;
         opener_.join();
+    }
+#endif
+    if (opening) {
         if (state_ == kFailed) {
             Log::Warn(openError_);
             silent_ = true;

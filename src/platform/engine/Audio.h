@@ -2,7 +2,8 @@
 // SDL2_mixer. Headless runs are silent but keep the same bookkeeping, which tests read.
 // The sound device opens on a thread of its own (it can take a tenth of a second), so the first
 // frame does not wait for it: effects before it is open are not heard, and music asked for then
-// starts once it is. Sounds are decoded when first played.
+// starts once it is. In the browser it opens in the first frame after the player's first touch.
+// Sounds are decoded when first played.
 #pragma once
 #include <atomic>
 #include <string>
@@ -32,6 +33,7 @@ public:
     static Audio& Get();
 private:
     enum : int { kOpening, kOpen, kFailed };
+    void OpenDevice();
     bool Ready();
     bool Decode(const AudioClip* clip);
     void Start(const AudioClip* clip, bool loop);
