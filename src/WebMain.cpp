@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "GameSetup.h"
+#include "app/GameSetup.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Automation.h"
 #include "platform/engine/ContentError.h"

@@ -16,7 +16,7 @@
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('paused')) args.push('--paused');
 
-  const stats = { firstFrameMs: null, syncs: 0, syncErrors: 0, persistent: true, lastSyncMs: null };
+  const stats = { firstFrameMs: null, syncs: 0, syncErrors: 0, persistent: true, lastSyncMs: null, syncing: false };
   const downloads = [];
   const frames = [];   // {work, interval} in ms, one per animation frame that ran steps
   let loopStart = 0, lastLoop = 0;
@@ -77,7 +77,7 @@
       syncAgain = true;
       return;
     }
-    syncing = true;
+    syncing = stats.syncing = true;
     const started = performance.now();
     FS.syncfs(false, err => {
       syncing = false;
@@ -91,6 +91,8 @@
       if (syncAgain) {
         syncAgain = false;
         syncStore();
+      } else {
+        stats.syncing = false;
       }
     });
   }

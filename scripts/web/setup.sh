@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the browser build needs: Debian's Emscripten and Chromium, the tools that unpack
-# and prepare Debian's source packages, the apt source line for them, and the test's npm
-# packages from their lock file. Safe to run again.
+# and prepare Debian's source packages (and the apt source line for them), optipng for the
+# pictures, and the test's npm packages from their lock file. Safe to run again.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-PACKAGES=(emscripten chromium dpkg-dev tcl)
+PACKAGES=(emscripten chromium dpkg-dev tcl optipng)
 # A node from elsewhere serves as well as Debian's.
 command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
 SUDO=

@@ -2,7 +2,11 @@
 // one, else SDL's software renderer). Its events become DisplayEvents: the left mouse button is
 // the pointer, the wheel scrolls, typed text and Backspace/Enter go to the focused field, Escape
 // and the phone's back button are the back key; window focus, resizes and the close button are
-// reported or followed.
+// reported or followed. A dense screen draws at its own pixels.
+// In the browser build SDL's Emscripten driver makes the window the page's canvas: it follows
+// the canvas's CSS size (the page fills the window with it), draws at the device's pixel ratio
+// through WebGL, and a finger on the screen is the pointer (SDL turns the first touch into the
+// mouse), so dragging a list with a finger scrolls it.
 #pragma once
 #include "DisplayBackend.h"
 

@@ -1,0 +1,274 @@
+// Plays the browser build in headless Chromium with a phone's viewport and touch: from a fresh
+// profile through a first battle by touches at the buttons' positions, the plain reward, home
+// with 40 gems; a reload reads them back; a photo is saved and found among the downloads; the
+// page is kept as screenshots. Then the same page with IndexedDB blocked still plays and says
+// so. Any page error or console error fails the run. Frame times and the first frame are
+// written to ARTIFACTS/figures.json.
+//   node web/test/play.mjs URL ARTIFACTS
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const [url, artifacts] = process.argv.slice(2);
+if (!url || !artifacts) {
+  console.error('usage: node play.mjs URL ARTIFACTS');
+  process.exit(2);
+}
+rmSync(artifacts, { recursive: true, force: true });
+mkdirSync(artifacts, { recursive: true });
+
+const chromium = process.env.PATH.split(':').map(d => join(d, 'chromium')).find(f => existsSync(f));
+if (!chromium) throw new Error('no chromium on PATH (scripts/web/setup.sh installs it)');
+// Chromium refuses its sandbox only to root.
+const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--mute-audio'];
+if (process.getuid() === 0) args.push('--no-sandbox');
+
+const phones = [
+  { name: '412x915', width: 412, height: 915, deviceScaleFactor: 2.625 },
+  { name: '390x844', width: 390, height: 844, deviceScaleFactor: 3 },
+];
+const AD_CLOSE = 'AdOverlay.OnClickClose';
+const RATING_CLOSE = 'RatingPopup.OnClickClose';
+const sleep = ms => new Promise(r => setTimeout(r, ms));
+
+class Run {
+  constructor(page, phone, dir) {
+    this.page = page;
+    this.phone = phone;
+    this.dir = dir;
+    this.step = 0;
+    this.problems = [];
+    page.on('console', m => {
+      if (m.type() === 'error') this.problems.push('console error: ' + m.text());
+    });
+    page.on('pageerror', e => this.problems.push('page error: ' + (e.message || e)));
+  }
+
+  async command(line) {
+    const r = await this.page.evaluate(l => fernwhistle.command(l), line);
+    if (!r.ok) throw new Error(`${line}: ${r.error}`);
+    return r;
+  }
+
+  async buttons() {
+    return (await this.command('buttons')).buttons;
+  }
+
+  // Game time: the page runs its own frames, as fast as the machine lets it.
+  async time() {
+    return (await this.command('advance 0')).time;
+  }
+
+  // Waits up to that much game time until the handler can be tapped, closing house ads and the
+  // rating prompt on the way, as a player would.
+  async waitFor(handler, seconds = 20) {
+    const end = (await this.time()) + seconds;
+    const realEnd = Date.now() + seconds * 20000;   // a frozen page
+    while ((await this.time()) < end && Date.now() < realEnd) {
+      const now = await this.buttons();
+      if (now.includes(handler)) return;
+      if (now.includes(AD_CLOSE) && handler !== AD_CLOSE) await this.touch(AD_CLOSE);
+      else if (now.includes(RATING_CLOSE) && handler !== RATING_CLOSE) await this.touch(RATING_CLOSE);
+      await sleep(100);
+    }
+    throw new Error(`${handler} not tappable after ${seconds} s of game time; buttons: ${await this.buttons()}`);
+  }
+
+  // Lets that much game time pass.
+  async settle(seconds) {
+    const end = (await this.time()) + seconds;
+    while ((await this.time()) < end) await sleep(50);
+  }
+
+  // The button's centre in CSS pixels: `where` answers in the canvas's device pixels.
+  async place(handler, n = 0) {
+    const r = await this.command(`where ${handler} ${n}`);
+    const k = await this.page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return c.clientWidth / c.width;
+    });
+    return { x: r.x * k, y: r.y * k };
+  }
+
+  // A real touch (touchstart and touchend at the button), not the automation's tap.
+  async touch(handler, n = 0, settle = 0.4) {
+    const at = await this.place(handler, n);
+    await this.page.touchscreen.tap(at.x, at.y);
+    await this.settle(settle);
+  }
+
+  async shot(name) {
+    this.step++;
+    await this.page.screenshot({ path: join(this.dir, `${String(this.step).padStart(2, '0')}-${name}.png`) });
+  }
+
+  async prefs(key) {
+    return (await this.command(`prefs ${key}`)).value;
+  }
+
+  // Every write so far has reached IndexedDB.
+  async stored() {
+    await this.page.waitForFunction(() => !fernwhistle.stats.syncing, { timeout: 10000 });
+  }
+
+  expect(what, got, want) {
+    if (JSON.stringify(got) !== JSON.stringify(want)) this.problems.push(`${what}: ${JSON.stringify(got)}, expected ${JSON.stringify(want)}`);
+  }
+}
+
+async function open(browser, phone, dir, setup) {
+  const context = await browser.createBrowserContext();   // a fresh profile: empty IndexedDB
+  const page = await context.newPage();
+  await page.setViewport({ width: phone.width, height: phone.height, deviceScaleFactor: phone.deviceScaleFactor,
+    isMobile: true, hasTouch: true });
+  await page.setUserAgent('Mozilla/5.0 (Linux; Android 14; Pixel) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36');
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir, browserContextId: context.id });
+  if (setup) await setup(page);
+  const run = new Run(page, phone, dir);
+  return { context, page, run };
+}
+
+async function boot(run) {
+  await run.page.goto(url + '?seed=11', { waitUntil: 'load' });
+  await run.page.evaluate(() => fernwhistle.ready);
+  return run.page.evaluate(() => fernwhistle.stats.firstFrameMs);
+}
+
+async function playPhone(browser, phone) {
+  const dir = join(artifacts, phone.name);
+  mkdirSync(dir, { recursive: true });
+  const { context, page, run } = await open(browser, phone, dir);
+  const figures = { phone: phone.name };
+  try {
+    figures.firstFrameMs = await boot(run);
+    await run.waitFor('LoadingScreen.OnClickPlay');
+    await run.shot('loading');
+    await run.touch('LoadingScreen.OnClickPlay');
+    await run.waitFor('Home.OnClickBattle');
+    await run.shot('home');
+
+    await run.touch('Home.OnClickBattle');
+    await run.waitFor('ItemBtn.OnClickBtn', 30);
+    await run.shot('dressing');
+    const dressing = await page.evaluate(() => fernwhistle.frames.mark());
+    await run.touch('ItemBtn.OnClickBtn', 1, 0.5);
+    // A finger drags the item grid up: the items move with it.
+    const before = await run.place('ItemBtn.OnClickBtn', 1);
+    await page.touchscreen.touchStart(before.x, before.y);
+    let lowest = before.y;
+    for (let i = 1; i <= 8; i++) {
+      await page.touchscreen.touchMove(before.x, before.y - i * 12);
+      await run.settle(1 / 30);
+      lowest = Math.min(lowest, (await run.place('ItemBtn.OnClickBtn', 1)).y);
+    }
+    await page.touchscreen.touchEnd();
+    if (!(lowest < before.y - 20)) run.problems.push(`a drag did not scroll the grid: item at y ${before.y}, then at best ${lowest}`);
+    await run.shot('dragged');
+    await run.settle(1.5);
+    figures.dressing = await page.evaluate(m => fernwhistle.frames.summary(m), dressing);
+    await run.shot('dressed');
+    await run.waitFor('GamePlay.OnClickPreview');
+    await run.touch('GamePlay.OnClickPreview', 0, 0.7);
+    await run.waitFor('GamePlay.OnClickSend');
+    await run.touch('GamePlay.OnClickSend', 0, 0.2);
+    const scoring = await page.evaluate(() => fernwhistle.frames.mark());
+    await run.waitFor('Win.OnClickNothank', 30);
+    figures.scoring = await page.evaluate(m => fernwhistle.frames.summary(m), scoring);
+    await run.shot('result');
+    await run.touch('Win.OnClickNothank');
+    await run.waitFor('Home.OnClickBattle');
+    await run.settle(2.5);   // the reward flies in
+    await run.shot('home-after-battle');
+    run.expect('gems after the plain reward', await run.prefs('gem'), 40);
+    run.expect('hearts after the plain reward', await run.prefs('heart'), 100);
+    const names = (await page.evaluate(() => fernwhistle.events())).map(e => e.name);
+    for (const want of ['start_battle_1', 'preview_battle']) {
+      if (!names.includes(want)) run.problems.push(`events.jsonl lacks ${want}`);
+    }
+    await run.stored();
+
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => fernwhistle.ready);
+    run.expect('gems after a reload', await run.prefs('gem'), 40);
+    run.expect('wins after a reload', await run.prefs('numWin'), 1);
+    await run.waitFor('LoadingScreen.OnClickPlay');
+    await run.touch('LoadingScreen.OnClickPlay');
+    await run.waitFor('Home.OnClickBattle');
+    await run.settle(1.5);
+    await run.shot('home-after-reload');
+
+    await run.waitFor('Home.OnClickPhoto');
+    await run.touch('Home.OnClickPhoto', 0, 0.8);
+    await run.waitFor('PoseBtn.OnClickPoseBtn');
+    await run.touch('PoseBtn.OnClickPoseBtn', 2, 1);
+    await run.waitFor('PhotoShoot.OnClickCapture');
+    await run.touch('PhotoShoot.OnClickCapture', 0, 3);
+    await run.shot('photo');
+    await run.waitFor('PhotoShoot.OnClickDownLoad');
+    await run.touch('PhotoShoot.OnClickDownLoad', 0, 1.5);
+    const handed = await page.evaluate(() => fernwhistle.downloads.slice());
+    const end = Date.now() + 10000;
+    let png = [];
+    while (Date.now() < end && png.length === 0) {
+      png = readdirSync(dir).filter(f => f.endsWith('.png') && handed.includes(f));
+      await sleep(200);
+    }
+    if (handed.length !== 1 || png.length !== 1) {
+      run.problems.push(`photo download: page handed ${JSON.stringify(handed)}, folder has ${JSON.stringify(png)}`);
+    } else {
+      const bytes = readFileSync(join(dir, png[0]));
+      // PNG signature, then IHDR: bit depth 8, colour type 2 (RGB).
+      if (bytes.readUInt32BE(0) !== 0x89504e47 || bytes[24] !== 8 || bytes[25] !== 2) run.problems.push(`${png[0]} is not an 8-bit RGB PNG`);
+      figures.photo = png[0];
+    }
+    await run.shot('photo-saved');
+  } catch (e) {
+    run.problems.push(String(e.stack || e));
+    await run.shot('failed').catch(() => {});
+  } finally {
+    await context.close();
+  }
+  return { figures, problems: run.problems };
+}
+
+// IndexedDB refused (as a browser with storage blocked does): a clear message, and the game plays.
+async function playBlocked(browser) {
+  const phone = phones[0];
+  const dir = join(artifacts, 'blocked-storage');
+  mkdirSync(dir, { recursive: true });
+  const { context, page, run } = await open(browser, phone, dir, p => p.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); } });
+  }));
+  try {
+    await boot(run);
+    const notice = await page.$eval('#notice', n => (getComputedStyle(n).display === 'none' ? '' : n.textContent));
+    if (!/cannot be saved/.test(notice)) run.problems.push(`no message about storage: "${notice}"`);
+    await run.waitFor('LoadingScreen.OnClickPlay');
+    await run.touch('LoadingScreen.OnClickPlay');
+    await run.waitFor('Home.OnClickBattle');
+    await run.shot('home');
+  } catch (e) {
+    run.problems.push(String(e.stack || e));
+  } finally {
+    await context.close();
+  }
+  return { problems: run.problems.map(p => 'blocked storage: ' + p) };
+}
+
+const browser = await puppeteer.launch({ executablePath: chromium, args });
+const results = [];
+try {
+  for (const phone of phones) results.push(await playPhone(browser, phone));
+  results.push(await playBlocked(browser));
+} finally {
+  await browser.close();
+}
+writeFileSync(join(artifacts, 'figures.json'), JSON.stringify(results.map(r => r.figures).filter(f => f), null, 2) + '\n');
+const problems = results.flatMap(r => r.problems);
+if (problems.length) {
+  console.error('FAIL:\n  ' + problems.join('\n  '));
+  process.exit(1);
+}
+console.log('ok: both phones played a battle by touch, kept 40 gems over a reload and saved a photo; blocked storage still plays');
+console.log(JSON.stringify(results.map(r => r.figures).filter(f => f)));
