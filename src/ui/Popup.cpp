@@ -41,9 +41,29 @@ void Popup::Reset() {
     _rectTransform->SetOffsets({0, 0}, {0, 0});
 }
 
+void Popup::BeginOpening() {
+    _isAllowClick = false;
+    _opening = true;
+    ForgetAskedClose();
+}
+
+void Popup::Opened() {
+    _isAllowClick = true;
+    _opening = false;
+    if (!_closeAsked) return;
+    Action callback = std::move(_closeAskedCallback);
+    ForgetAskedClose();
+    OnClickHide(std::move(callback));
+}
+
+void Popup::ForgetAskedClose() {
+    _closeAsked = false;
+    _closeAskedCallback = nullptr;
+}
+
 void Popup::OnFadeIn() {
     if (!_isAllowClick) return;
-    _isAllowClick = false;
+    BeginOpening();
     // A replayed opening must not be finished early by the previous opening's tweens.
     KillTweens();
     Reset();
@@ -53,7 +73,7 @@ void Popup::OnFadeIn() {
         .SetEase(eng::Ease::OutSine)
         .SetRealtime(true)
         .OnComplete([self] {
-            if (auto* p = self.Get()) p->_isAllowClick = true;
+            if (auto* p = self.Get()) p->Opened();
         });
     eng::Tweens::Fade(*_panel, 1.f, FADE_TIME).SetRealtime(true);
     eng::Tweens::Fade(*_mask, _targetAlpha, FADE_TIME).SetRealtime(true);
@@ -61,7 +81,7 @@ void Popup::OnFadeIn() {
 
 void Popup::OnShow() {
     if (!_isAllowClick) return;
-    _isAllowClick = false;
+    BeginOpening();
     KillTweens();
     Reset();
     SetAsLastSibling();
@@ -71,7 +91,7 @@ void Popup::OnShow() {
         .SetEase(eng::Ease::OutBack)
         .SetRealtime(true)
         .OnComplete([self] {
-            if (auto* p = self.Get()) p->_isAllowClick = true;
+            if (auto* p = self.Get()) p->Opened();
         });
     eng::Tweens::Fade(*_mask, _targetAlpha, SHOW_TIME).SetRealtime(true);
 }
@@ -82,12 +102,20 @@ void Popup::NormalShow() {
     Reset();
     _panel->SetLocalScale(eng::Vec3(1.f));
     _isAllowClick = true;
+    _opening = false;
+    ForgetAskedClose();
     _panel->SetAlpha(1.f);
     eng::Tweens::Fade(*_mask, _targetAlpha, FADE_TIME).SetRealtime(true);
 }
 
 void Popup::OnClickHide(Action callback) {
-    if (!_isAllowClick) return;
+    if (!_isAllowClick) {
+        if (_opening) {
+            _closeAsked = true;
+            _closeAskedCallback = std::move(callback);
+        }
+        return;
+    }
     eng::NodeRef<Popup> self(this);
     OnHide([self, callback = std::move(callback)] {
         if (callback) callback();
@@ -112,6 +140,8 @@ void Popup::HideWhenDone(eng::Sequence seq, Action callBack) {
 
 void Popup::OnHide(Action callBack) {
     _isAllowClick = false;
+    _opening = false;
+    ForgetAskedClose();
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(0.f), FADE_TIME).SetEase(eng::Ease::InBack));
     seq.Insert(0, eng::Tweens::Fade(*_mask, 0.f, FADE_TIME));
@@ -120,6 +150,8 @@ void Popup::OnHide(Action callBack) {
 
 void Popup::OnFadeOut(Action callBack) {
     _isAllowClick = false;
+    _opening = false;
+    ForgetAskedClose();
     eng::Sequence seq = eng::Tweens::NewSequence();
     seq.Insert(0, eng::Tweens::Scale(*_panel, eng::Vec3(1.5f), FADE_TIME).SetEase(eng::Ease::OutSine));
     seq.Insert(0, eng::Tweens::Fade(*_panel, 0.f, FADE_TIME));
@@ -129,6 +161,8 @@ void Popup::OnFadeOut(Action callBack) {
 
 void Popup::NormalHide() {
     _isAllowClick = true;
+    _opening = false;
+    ForgetAskedClose();
     SetActive(false);
 }
 

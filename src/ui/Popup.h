@@ -1,7 +1,8 @@
 // Popup: the base of every dialog. A full-screen root (filling its parent) holding a dimming mask
 // ("mask", an Image whose alpha alone is animated) and the dialog box ("panel", a CanvasGroup whose
 // alpha and scale are animated). Opening and closing run short real-time tweens; while one runs
-// the click guard `_isAllowClick` is false and further opening/closing requests are ignored.
+// the click guard `_isAllowClick` is false and further opening/closing requests are ignored, except
+// a close asked for while the popup opens: that one runs when the opening ends.
 //
 // Derived popups call Popup::Awake() first in their own Awake; a derived class that reads its own
 // layout "props" calls Popup::Configure(node) from its Configure. A template may set the mask's
@@ -35,7 +36,8 @@ public:
     // Closed, invisible layout: mask and panel transparent, panel scale 0, root fills its parent.
     void Reset();
     // Standard closing (close/back/accept buttons): `callback` runs after the popup is hidden;
-    // then the guard opens and the popup is hidden once more. Ignored while the guard is closed.
+    // then the guard opens and the popup is hidden once more. Ignored while closing; while opening
+    // it waits for the opening to end.
     virtual void OnClickHide(Action callback);
     // Opening with the panel popping in from zero with an overshoot (0.4 s).
     virtual void OnShow();
@@ -68,8 +70,15 @@ protected:
 
 private:
     void KillTweens();
+    void BeginOpening();
+    void Opened();   // an opening's end: guard open, then a close asked for meanwhile
+    void ForgetAskedClose();
     // A closing sequence's end: guard open, popup hidden, then the caller's step.
     void HideWhenDone(eng::Sequence seq, Action callBack);
+
+    bool _opening = false;
+    bool _closeAsked = false;
+    Action _closeAskedCallback;
 };
 
 }  // namespace fw

@@ -90,10 +90,37 @@ TEST_F(PopupTest, OpeningRequestWhileClosingIsIgnored) {
     auto* p = OpenPopup();
     p->OnClickHide(nullptr);
     Advance(0.1);
+    const float closingScale = p->Panel()->LocalScale().x;
+    const float closingMask = p->Mask()->Alpha();
     p->SetActive(true);   // what the manager does before the opening
     p->OnFadeIn();
+    // Not reopened: the panel stays where the closing has it, the mask goes on fading out.
+    EXPECT_FLOAT_EQ(p->Panel()->LocalScale().x, closingScale);
+    Advance(1.0 / 60);
+    EXPECT_LT(p->Mask()->Alpha(), closingMask);
     Advance(0.5);
     EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_TRUE(p->IsAllowClick());
+}
+
+TEST_F(PopupTest, CloseAskedWhileOpeningRunsWhenTheOpeningEnds) {
+    auto* p = BuildAs<fw::Popup>(kPopup);
+    int closed = 0;
+    p->OnFadeIn();
+    Advance(0.1);
+    p->OnClickHide([&] { ++closed; });
+    EXPECT_TRUE(p->ActiveSelf());
+    Advance(0.25);   // opened
+    Advance(0.4);    // and closed
+    EXPECT_FALSE(p->ActiveSelf());
+    EXPECT_EQ(closed, 1);
+    // Hidden at once during an opening: the close asked for meanwhile is dropped.
+    p->SetActive(true);
+    p->OnFadeIn();
+    p->OnClickHide([&] { ++closed; });
+    p->NormalHide();
+    Advance(0.8);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(PopupTest, PopupTweensRunOnRealTime) {
