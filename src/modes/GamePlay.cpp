@@ -9,6 +9,7 @@
 #include "doll/DollController.h"
 #include "modes/CatalogueBtn.h"
 #include "modes/ItemBtn.h"
+#include "modes/RecommendPopup.h"
 #include "modes/ThemeItem.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Button.h"
@@ -104,6 +105,14 @@ void GamePlay::Awake() {
 void GamePlay::Start() {
     EventManager::Instance()->AddUpdateGem([this] { UpdateGem(); }, this);
     UpdateGem();
+}
+
+// Leaving the play screen ends what it started: its routines stop with it, and the theme
+// recommendation that the end of the loading opened goes too.
+void GamePlay::OnDisable() {
+    auto* ui = UIManager::FindInstance();
+    RecommendPopup* recommend = ui ? ui->GetRecommendPopup() : nullptr;
+    if (recommend && recommend->ActiveSelf()) recommend->NormalHide();
 }
 
 void GamePlay::UpdateGem() { _gemText->SetText(std::to_string(UserData::GetGem())); }
@@ -238,12 +247,14 @@ void GamePlay::SetUpForBattle() {
         _bg->SetSprite(_listBg[_themeIndexChosen]);
     }
     ResetTopButtons();
-    LoadItemButton(Configs::SKIN);
+    // Dressed first: the list's chosen marks follow the doll as it now is.
     _dollGamePlay->SetFirstSkin();
+    LoadItemButton(Configs::SKIN);
     ChangeSaveBtnBg(0);
 }
 
 void GamePlay::SetUpForDressUp() {
+    _isSaving = false;
     _bg->SetSprite(eng::Resources::Get().LoadSprite("Backgrounds/dressup"));
     UpdateGem();
     _dollGamePlay->LoadCurrentSkin();
@@ -422,6 +433,7 @@ std::vector<std::string> GamePlay::RandomSkin() {
 void GamePlay::OnClickRandomSkin() {
     _dollGamePlay->SetDollData(RandomSkin());
     RefreshChosenMarks();   // the open list follows the new outfit
+    ChangeSaveBtnBg(1);     // a whole outfit is worn: the battle's preview opens
     Click();
 }
 
@@ -433,6 +445,9 @@ void GamePlay::OnClickResetSkin() {
 }
 
 void GamePlay::OnClickSaveSkin() {
+    // One save per visit: the screen is leaving (ad, curtain, home).
+    if (_isSaving) return;
+    _isSaving = true;
     eng::NodeRef<GamePlay> self(this);
     AdsManager::Instance()->ShowInterAds(
         [self] {

@@ -37,6 +37,7 @@ public:
     const char* TypeName() const override { return "GamePlay"; }
     void Awake() override;
     void Start() override;
+    void OnDisable() override;
 
     // ---- play session
     void SetGameMode(Configs::GAME_MODE mode);
@@ -138,6 +139,7 @@ private:
     CatalogueBtn* _currentCatalogueBtn = nullptr;
     eng::Vec3 _defaultShadowPos{};
     bool _checkPosDefault = false;
+    bool _isSaving = false;   // the dress-up save is on its way out
     eng::Sequence _zoomDollEffectSequence;
     int _pendingAvatar = 0;
     int _pendingName = 0;

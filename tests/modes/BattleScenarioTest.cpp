@@ -11,6 +11,7 @@
 #include "doll/DollController.h"
 #include "modes/CommentFeed.h"
 #include "modes/FakeOnlinePopup.h"
+#include "modes/RecommendPopup.h"
 #include "modes/ScoreBattle.h"
 #include "modes/ThemeItem.h"
 #include "modes/Win.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Tween.h"
 #include "progression/Home.h"
+#include "ui/UIManager.h"
 
 using namespace fwtest;
 
@@ -187,6 +189,71 @@ TEST_F(BattleTest, PreviewLockedUntilARealItemIsWorn) {
     ASSERT_TRUE(Tap("Home.OnClickBattle"));
     ToDressing(gp);
     EXPECT_FALSE(gp.PreviewBtn()->Interactable());
+}
+
+TEST_F(BattleTest, RandomOutfitOpensThePreview) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    Advance(2.5);
+    ASSERT_FALSE(gp.PreviewBtn()->Interactable());
+    ASSERT_TRUE(Tap("GamePlay.OnClickRandomSkin"));
+    EXPECT_TRUE(gp.PreviewBtn()->Interactable());
+    EXPECT_TRUE(Tap("GamePlay.OnClickPreview"));
+}
+
+// The next battle's list is built for the doll it starts with, not the one the last battle left.
+TEST_F(BattleTest, SecondBattleMarksTheItemTheDollWears) {
+    fw::GamePlay& gp = StartBattle();
+    ToDressing(gp);
+    Advance(2.5);
+    fw::ItemBtn* other = ItemButton(gp, "skin01");
+    ASSERT_NE(other, nullptr);
+    other->OnClickBtn();
+    BackHome();
+    ASSERT_TRUE(Tap("Home.OnClickBattle"));
+    ToDressing(gp);
+    const std::string worn = gp.DollGamePlay()->GetDollData()[fw::Configs::SKIN];
+    int chosen = 0;
+    for (const auto& c : gp.Content()->Children()) {
+        auto* b = dynamic_cast<fw::ItemBtn*>(c.get());
+        if (!b) continue;
+        EXPECT_EQ(b->IsChosen(), b->SkinLink() == worn) << b->SkinName() << " with " << worn;
+        chosen += b->IsChosen();
+    }
+    EXPECT_EQ(chosen, 1);
+}
+
+// "Let's go!" while the recommendation is still opening closes it once the opening ends.
+TEST_F(BattleTest, LetsGoDuringTheRecommendationsOpeningClosesIt) {
+    fw::GamePlay& gp = StartBattle();
+    Advance(gp.NumberRandom() * 0.1 + 2.5 + 0.1);
+    auto* recommend = fw::UIManager::Instance()->GetRecommendPopup();
+    ASSERT_TRUE(recommend && recommend->ActiveInHierarchy());
+    ASSERT_FALSE(recommend->IsAllowClick()) << "still opening";
+    ASSERT_TRUE(Tap("RecommendPopup.OnClickStart"));
+    Advance(0.8);
+    EXPECT_FALSE(recommend->ActiveInHierarchy());
+    EXPECT_TRUE(DressingShown(gp));
+}
+
+// Home accepted while the loading's last second runs: the recommendation it was about to open
+// never shows over home.
+TEST_F(BattleTest, LeavingDuringTheLoadingOpensNothingOverHome) {
+    fw::GamePlay& gp = StartBattle();
+    Advance(gp.NumberRandom() * 0.1 + 2.0);
+    ASSERT_TRUE(LoadingShown(gp));
+    ASSERT_TRUE(Tap("GamePlay.OnClickBackHome"));
+    Advance(0.4);
+    ASSERT_TRUE(Tap("ConfirmPopup.OnClickOK"));
+    auto* recommend = fw::UIManager::Instance()->GetRecommendPopup();
+    for (int frame = 0; frame < 180; ++frame) {
+        Advance(1.0 / 60.0);
+        if (!gp.ActiveInHierarchy()) {
+            ASSERT_FALSE(recommend->ActiveInHierarchy()) << "frame " << frame;
+        }
+    }
+    EXPECT_FALSE(gp.ActiveInHierarchy());
+    EXPECT_TRUE(FindLive<fw::Home>()->ActiveInHierarchy());
 }
 
 TEST_F(BattleTest, PreviewEventOnlyOnFirstPreviewEver) {

@@ -117,11 +117,15 @@ TEST_F(WardrobeTest, TappingTheWornItemDoesNothing) {
     std::string worn = Entry(fw::Configs::HAIR);
     ASSERT_EQ(worn, "hair/hair00");
     int blinks = CountEffect("blink"), clicks = CountEffect("button");
-    eng::LogCapture cap;
+    const auto outfit = doll->GetDollData();
     Item("hair00").OnClickBtn();
+    Advance(0.5);
     EXPECT_EQ(CountEffect("blink"), blinks);
     EXPECT_EQ(CountEffect("button"), clicks);
-    EXPECT_FALSE(cap.Contains("Show ads"));
+    EXPECT_EQ(doll->GetDollData(), outfit);
+    EXPECT_TRUE(Item("hair00").IsChosen());
+    EXPECT_EQ(CountOf(EventNames(DataDir()), "af_rewarded_ad_eligible"), 0) << "no ad asked for";
+    EXPECT_FALSE(Unlock() && Unlock()->ActiveInHierarchy());
 }
 
 TEST_F(WardrobeTest, LockedItemsExplainWithToasts) {
@@ -277,12 +281,17 @@ TEST_F(WardrobeTest, SaveInDressUpLogsStoresAndGoesHome) {
     EXPECT_EQ(saved.substr(6, 2), "07");
     EXPECT_FALSE(gp->ActiveInHierarchy());
     EXPECT_EQ(eng::Audio::Get().MusicStarts(), musicStarts) << "home music keeps playing";
-    // A second save logs the favourite again but not the first-save event.
+    // A second save logs the favourite again but not the first-save event; quick repeated taps
+    // save once.
     fw::MainView::Instance()->ShowDressUp();
-    ASSERT_TRUE(Tap("GamePlay.OnClickSaveSkin"));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Tap("GamePlay.OnClickSaveSkin")) << i;
+        Advance(0.05);
+    }
     Advance(3.0);
     names = EventNames(DataDir());
     EXPECT_EQ(CountOf(names, "save_dress_up"), 1);
+    EXPECT_EQ(CountOf(names, "favorite_dress_07"), 2);
 }
 
 }  // namespace
