@@ -49,11 +49,13 @@ void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollDat
         _doll->SetDollData(dollData);
         _doll->ChangeAnimPose(eng::Random::Get().Range(0, 2));
     }
-    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX);
-    _rewardGem = LuckyWheel::Multiplier(0) * _gem;
-    _gemBtnText->SetText(std::to_string(_rewardGem));
+    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX, [this](int multiplier) { ShowRewardGem(multiplier); });
+    ShowRewardGem(LuckyWheel::Multiplier(0));
+    // An interrupted bounce leaves its squash behind: scale goes back with position.
     _heartIcon->SetLocalPosition({0, 0, 0});
     _gemIcon->SetLocalPosition({0, 0, 0});
+    _heartIcon->SetLocalScale({1, 1, 1});
+    _gemIcon->SetLocalScale({1, 1, 1});
     ShowHeartGemEffect();
     _noThanksDelay.Stop();
     _noThanksDelay = StartRoutine(ShowNoThanks());
@@ -67,15 +69,15 @@ eng::Routine Win::ShowNoThanks() {
     _noThanksBtn->SetActive(true);
 }
 
-void Win::Update(float /*dt*/) {
-    if (!_wheel.Spinning()) return;
-    _rewardGem = _wheel.Current() * _gem;
+void Win::ShowRewardGem(int multiplier) {
+    _rewardGem = multiplier * _gem;
     _gemBtnText->SetText(std::to_string(_rewardGem));
 }
 
 void Win::OnClickReward() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
+    ShowRewardGem(_wheel.Current());   // the zone under the indicator as last drawn
     _wheel.Stop();
     eng::NodeRef<Win> self(this);
     AdsManager::Instance()->ShowRewardAds(

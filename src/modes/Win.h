@@ -22,7 +22,6 @@ public:
     explicit Win(std::string name = "Win");
     const char* TypeName() const override { return "Win"; }
     void Awake() override;
-    void Update(float dt) override;
 
     void SetInfoWin(int gem, int heart, const std::vector<std::string>& dollData);
     void OnClickReward();
@@ -34,8 +33,11 @@ public:
     eng::Node* Indicator() const { return _indicator; }
     eng::Node* NoThanksBtn() const { return _noThanksBtn; }
     eng::Text* GemBtnText() const { return _gemBtnText; }
+    eng::Node* HeartIcon() const { return _heartIcon; }
+    eng::Node* GemIcon() const { return _gemIcon; }
 
 private:
+    void ShowRewardGem(int multiplier);
     void ShowHeartGemEffect();
     void DelayClose(bool isReward);
     eng::Routine DelayCloseRoutine(bool isReward);

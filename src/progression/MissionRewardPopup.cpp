@@ -62,7 +62,8 @@ void MissionRewardPopup::SetInfoMissionRewardPopup(int gem, const std::vector<st
         _isFirstLoad = false;
         eng::Tweens::Rotate(*_light, -180.f, 3.f).SetEase(eng::Ease::Linear).SetLoops(-1, eng::LoopType::Incremental);
     }
-    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX);
+    _wheel.Start(*_indicator, _defaultIndicatorPosY, _maxPosX, [this](int multiplier) { ShowRewardGem(multiplier); });
+    ShowRewardGem(LuckyWheel::Multiplier(0));
     _gemRewardText->SetText(std::to_string(gem));
     eng::NodeRef<eng::Button> noThanks(_noThanksBtn);
     Invoke(1.f, [noThanks] {
@@ -73,17 +74,15 @@ void MissionRewardPopup::SetInfoMissionRewardPopup(int gem, const std::vector<st
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::ITEM_REWARD, 1.f);
 }
 
-void MissionRewardPopup::Update(float) {
-    if (!_wheel.Spinning()) return;
-    _rewardGem = _wheel.Current() * _gem;
+void MissionRewardPopup::ShowRewardGem(int multiplier) {
+    _rewardGem = multiplier * _gem;
     _gemBtnText->SetText(std::to_string(_rewardGem));
 }
 
 void MissionRewardPopup::OnClickReward() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
-    // Read here too: a tap in the frame the popup opens comes before its first Update.
-    _rewardGem = _wheel.Current() * _gem;
+    ShowRewardGem(_wheel.Current());   // the zone under the indicator as last drawn
     _wheel.Stop();
     _gemRewardText->SetText(std::to_string(_rewardGem));
     eng::NodeRef<MissionRewardPopup> self(this);

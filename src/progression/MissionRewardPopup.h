@@ -23,7 +23,6 @@ public:
     const char* TypeName() const override { return "MissionRewardPopup"; }
     void Awake() override;
     void Start() override;
-    void Update(float dt) override;
 
     void SetInfoMissionRewardPopup(int gem, const std::vector<std::string>& skinData,
                                    std::function<void()> callback);
@@ -37,6 +36,7 @@ public:
     DollController* Doll() const { return _doll; }
 
 private:
+    void ShowRewardGem(int multiplier);
     void UpdateHeart();
     void UpdateGem();
     eng::Routine GemFly(std::function<void()> completion);

@@ -15,11 +15,12 @@ int LuckyWheel::Multiplier(float x) {
     return 2;
 }
 
-void LuckyWheel::Start(eng::Node& indicator, float y, float maxX) {
+void LuckyWheel::Start(eng::Node& indicator, float y, float maxX, std::function<void(int)> onMove) {
     sweep_.Kill();
     eng::Tweens::Kill(indicator);
     indicator_ = &indicator;
     maxX_ = maxX;
+    onMove_ = std::move(onMove);
     indicator.SetLocalPosition({0.f, y, 0.f});
     right_ = true;
     spinning_ = true;
@@ -28,7 +29,13 @@ void LuckyWheel::Start(eng::Node& indicator, float y, float maxX) {
 
 // The sweep belongs to its wheel, which kills it when it goes, so the completion may use `this`.
 void LuckyWheel::Sweep(float target, float duration) {
-    sweep_ = eng::Tweens::MoveX(*indicator_, target, duration).SetEase(eng::Ease::InOutSine).OnComplete([this] {
+    const float from = indicator_->LocalPosition().x;
+    auto move = [this](float x) {
+        const eng::Vec3 p = indicator_->LocalPosition();
+        indicator_->SetLocalPosition({x, p.y, p.z});
+        if (onMove_) onMove_(Multiplier(x));
+    };
+    sweep_ = eng::Tweens::Value(*indicator_, from, target, duration, move).SetEase(eng::Ease::InOutSine).OnComplete([this] {
         if (!spinning_) return;
         float next = right_ ? -maxX_ : maxX_;
         right_ = !right_;

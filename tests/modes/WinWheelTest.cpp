@@ -120,6 +120,30 @@ TEST_F(WinTest, AdThatFailsToShowLeavesAWayOut) {
     EXPECT_FALSE(win.ActiveInHierarchy());
 }
 
+TEST_F(WinTest, TheNumberIsTheZoneDrawnEveryFrame) {
+    BootWithAds(true);
+    fw::Win& win = Open();
+    int zoneChanges = 0, last = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Advance(1.0 / 60.0);
+        const int shown = fw::LuckyWheel::Multiplier(win.Indicator()->LocalPosition().x);
+        ASSERT_EQ(win.GemBtnText()->GetText(), std::to_string(shown * 40)) << "frame " << frame;
+        zoneChanges += shown != last;
+        last = shown;
+    }
+    EXPECT_GE(zoneChanges, 6) << "the sweep crossed the zones";
+}
+
+TEST_F(WinTest, ANewResultStartsWithUnsquashedIcons) {
+    BootWithAds(true);
+    fw::Win& win = Open();
+    Advance(1.05);   // the first bounce squashes both icons
+    ASSERT_LT(win.HeartIcon()->LocalScale().y, 0.99f);
+    Open();
+    EXPECT_FLOAT_EQ(win.HeartIcon()->LocalScale().y, 1.f);
+    EXPECT_FLOAT_EQ(win.GemIcon()->LocalScale().y, 1.f);
+}
+
 // The rating popup follows the result whose count equals the remote location (6: every later one).
 TEST_F(WinTest, RatingPopupAtRemoteLocation) {
     for (int location : {2, 6}) {
