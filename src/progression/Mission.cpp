@@ -6,6 +6,7 @@
 #include "core/UserData.h"
 #include "platform/engine/Button.h"
 #include "platform/engine/Image.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
 #include "ui/UIManager.h"
 
@@ -91,8 +92,11 @@ void Mission::SetPicture(const eng::Sprite* sprite) {
 
 void Mission::SetClaimable(bool claimable) {
     _rewardBtn->SetInteractable(claimable);
-    // A locked claim reads as greyed out.
-    _rewardBtn->SetColor(claimable ? eng::Color{1, 1, 1, 1} : eng::Color{0.72f, 0.7f, 0.76f, 0.85f});
+    // A locked claim is plainly not a button to press: the grey face instead of the green one,
+    // faded, with a faded label.
+    _rewardBtn->SetSprite(eng::Resources::Get().LoadSprite(claimable ? "UI/btn_green" : "UI/btn_secondary"));
+    _rewardBtn->SetColor(claimable ? eng::Color{1, 1, 1, 1} : eng::Color{0.8f, 0.78f, 0.82f, 0.6f});
+    for (const auto& child : _rewardBtn->Children()) child->SetAlpha(claimable ? 1.f : 0.55f);
 }
 
 bool Mission::IsClaimedShown() const { return _claimed->ActiveSelf(); }

@@ -38,6 +38,7 @@ public:
     bool IsRevealed() const;
     bool IsClaimShown() const;
     bool IsClaimInteractable() const;
+    eng::Button* RewardBtn() const { return _rewardBtn; }
 
 private:
     void Bind();

@@ -119,9 +119,10 @@ void MissionPopup::UpdateProgress() {
     // Both bars grow upwards from the bottom edge of the list.
     const float bottom = _missionLayout->LocalPosition().y - _missionLayout->Pivot().y * layoutHeight;
     const float barX = _progressBar->LocalPosition().x;
-    _progressBg->SetLocalPosition({barX, bottom + 70.f, 0.f});
-    _progressBar->SetLocalPosition({barX, bottom, 0.f});
-    _progressBg->SetSize({29.f, layoutHeight - 140.f});
+    // The track leaves TRACK_INSET free at both ends; the fill starts where the track does.
+    _progressBg->SetLocalPosition({barX, bottom + TRACK_INSET, 0.f});
+    _progressBar->SetLocalPosition({barX, bottom + TRACK_INSET, 0.f});
+    _progressBg->SetSize({29.f, layoutHeight - 2.f * TRACK_INSET});
     if (_listMission.empty()) return;
     const int h = std::clamp(UserData::GetHeart(), 0, _listMission.back()->MissionRequired());
     UpdateFillAmmount(FindReached(h), h);
@@ -152,7 +153,9 @@ void MissionPopup::UpdateFillAmmount(int k, int h) {
         }
         height = std::fabs(layoutHeight + fromTop) + extra;
     }
-    _progressBar->SetSize({14.f, height});
+    // `height` is how far above the list's bottom the fill reaches; the part below the track's
+    // start is not drawn.
+    _progressBar->SetSize({14.f, std::max(0.f, height - TRACK_INSET)});
 }
 
 void MissionPopup::OnClickClose() {

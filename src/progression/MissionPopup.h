@@ -37,6 +37,7 @@ public:
 
     static constexpr float FIRST_SEGMENT = 228.5f;
     static constexpr float STEP = 241.f;
+    static constexpr float TRACK_INSET = 70.f;   // the track's ends inside the list
 
 private:
     void UpdateHeart();

@@ -38,12 +38,6 @@ protected:
         Advance(0.1);
         return FindNode<MissionPopup>(Engine());
     }
-    float BarHeight(MissionPopup* popup) { return popup->ProgressBar()->RectSize().y; }
-    // Where the bar meets entry k: its distance from the bottom of the list.
-    float EntryHeight(MissionPopup* popup, int k) {
-        popup->UpdateFillAmmount(k, popup->ListMission()[static_cast<size_t>(k)]->MissionRequired());
-        return BarHeight(popup);
-    }
 };
 
 TEST_F(MissionTest, ListHasTenAscendingMissions) {
@@ -59,37 +53,48 @@ TEST_F(MissionTest, ListHasTenAscendingMissions) {
     EXPECT_EQ(list[0]->MissionRequired(), 10);
 }
 
-TEST_F(MissionTest, ProgressBarHeights) {
+// Where the bar's fill ends, measured from the list's bottom edge, against where the entries sit:
+// at a threshold the fill meets that entry; between two it has come that share of the way; below
+// the first it climbs the first 228.5 units. The fill never starts below its track.
+TEST_F(MissionTest, ProgressBarMeetsTheEntries) {
     Start();
     MissionPopup* popup = Open();
     ASSERT_NE(popup, nullptr);
     const auto& list = popup->ListMission();
-    const int last = list.back()->MissionRequired();
-    const float atEntry3 = EntryHeight(popup, 3);
-    const float atLast = EntryHeight(popup, 9);
-    const float step = 241.f;
-    struct Case { int hearts; float height; };
-    const int mid = (list[3]->MissionRequired() + list[4]->MissionRequired()) / 2;
-    const float midExtra = static_cast<float>(mid - list[3]->MissionRequired()) * step /
-                           static_cast<float>(list[4]->MissionRequired() - list[3]->MissionRequired());
-    const Case cases[] = {
-        {0, 0.f},
-        {5, 114.25f},
-        {list[3]->MissionRequired(), atEntry3},   // exactly at a threshold: at the entry
-        {mid, atEntry3 + midExtra},
-        {last, atLast},
-        {last + 5000, atLast},                      // capped past the last
+    eng::Node* layout = popup->MissionLayout();
+    auto bottom = [&] { return layout->LocalPosition().y - layout->Pivot().y * layout->RectSize().y; };
+    auto entryAt = [&](int k) { return layout->LocalPosition().y + list[static_cast<size_t>(k)]->LocalPosition().y - bottom(); };
+    auto fillTop = [&] {
+        eng::Node* bar = popup->ProgressBar();
+        return bar->LocalPosition().y + (1.f - bar->Pivot().y) * bar->RectSize().y - bottom();
     };
-    for (const auto& c : cases) {
-        UserData::SetHeart(c.hearts);
+    auto at = [&](int hearts) {
+        UserData::SetHeart(hearts);
         popup->SetInfoMissionPopup();
         Advance(1.0 / 60);
-        EXPECT_NEAR(BarHeight(popup), c.height, 0.01) << c.hearts << " hearts";
+    };
+    const int r3 = list[3]->MissionRequired(), r4 = list[4]->MissionRequired();
+    const int last = list.back()->MissionRequired();
+    struct Case { int hearts; float top; };
+    const Case cases[] = {
+        {list[0]->MissionRequired() / 2, 114.25f},
+        {list[0]->MissionRequired(), entryAt(0)},
+        {r3, entryAt(3)},
+        {r3 + (r4 - r3) / 2, entryAt(3) + (entryAt(4) - entryAt(3)) * static_cast<float>((r4 - r3) / 2) / static_cast<float>(r4 - r3)},
+        {last, entryAt(9)},
+        {last + 5000, entryAt(9)},
+    };
+    for (const auto& c : cases) {
+        at(c.hearts);
+        EXPECT_NEAR(fillTop(), c.top, 0.5) << c.hearts << " hearts";
+        EXPECT_GE(popup->ProgressBar()->LocalPosition().y, popup->ProgressBg()->LocalPosition().y - 0.01f)
+            << c.hearts << " hearts: the fill starts inside its track";
         EXPECT_FLOAT_EQ(popup->ProgressBar()->RectSize().x, 14.f);
     }
-    // The entries are one step apart, and the bar meets each one.
-    EXPECT_NEAR(EntryHeight(popup, 4) - atEntry3, step, 0.5);
-    EXPECT_NEAR(EntryHeight(popup, 0), 228.5f, 0.5);
+    EXPECT_NEAR(entryAt(0), 228.5f, 0.5);
+    EXPECT_NEAR(entryAt(4) - entryAt(3), 241.f, 0.5);
+    at(0);
+    EXPECT_FLOAT_EQ(popup->ProgressBar()->RectSize().y, 0.f);
 }
 
 TEST_F(MissionTest, EntryLooksFollowHeartsAndClaims) {
@@ -108,6 +113,8 @@ TEST_F(MissionTest, EntryLooksFollowHeartsAndClaims) {
     EXPECT_TRUE(list[1]->IsClaimShown());
     EXPECT_FALSE(list[1]->IsClaimInteractable());
     EXPECT_FALSE(list[1]->IsClaimedShown());
+    // and it does not look like the open one.
+    EXPECT_NE(list[1]->RewardBtn()->GetSprite(), list[0]->RewardBtn()->GetSprite());
 }
 
 TEST_F(MissionTest, ClaimCompletesWhenTheLastGemLandsAndPaysOnce) {
