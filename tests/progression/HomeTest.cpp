@@ -42,19 +42,19 @@ TEST_F(HomeTest, FlyInStepsTheCountersUpToTheStoredValues) {
     Home* home = Home::Instance();
     ASSERT_NE(home, nullptr);
     // The battle result has already stored the reward and asked home not to jump the counters.
-    UserData::SetGem(UserData::GetGem() + 5);
+    UserData::SetGem(UserData::GetGem() + 40);
     home->_isCancelUpdateGem = true;
     home->ShowHome();
     const std::string heartBefore = HeartText()->GetText();
     const int coins = Count(EffectsPlayed(), "coin_fly");
-    home->ShowHomeGemEffect(5, 0);
+    home->ShowHomeGemEffect(40, 0);
     EXPECT_EQ(home->ListGem().size(), 8u);
     EXPECT_EQ(home->ListHeart().size(), 8u);
     EXPECT_EQ(GemText()->GetText(), "0");   // old text until the first icon lands
-    Advance(0.6 + 0.7 + 0.02);              // icon 0 has landed
-    EXPECT_EQ(GemText()->GetText(), "0");
-    Advance(0.6);                            // all have landed
+    Advance(0.6 + 0.7 + 0.02);              // icon 0 has landed: one eighth
     EXPECT_EQ(GemText()->GetText(), "5");
+    Advance(0.6);                            // all have landed
+    EXPECT_EQ(GemText()->GetText(), "40");
     EXPECT_EQ(HeartText()->GetText(), heartBefore);
     EXPECT_EQ(Count(EffectsPlayed(), "coin_fly") - coins, 16);   // every landing chimes
     EXPECT_EQ(home->FindAs<eng::Node>("homeGemHolder")->ChildCount(), 0);

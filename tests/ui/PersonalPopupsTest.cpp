@@ -200,7 +200,7 @@ TEST_F(RatingTest, StarsLightUpToTheChosenOneAndClose) {
     for (auto* s : stars) EXPECT_FALSE(s->Lit());   // set-up unlights them
 }
 
-TEST_F(RatingTest, FiveStarsOpenTheStorePageAndSkipTheReturnAd) {
+TEST_F(RatingTest, FiveStarsOpenTheStorePageOnce) {
     auto* ui = Ui();
     ui->ShowRatingPopup();
     Advance(0.4);
