@@ -67,15 +67,15 @@ def tour(prog, out, size, lang):
         g.tap("GamePlay.OnClickPreview", settle=0.8)
         shot("final_check")
         g.wait_for("GamePlay.OnClickSend", timeout=5)
-        g.tap("GamePlay.OnClickSend", settle=3.0)
+        g.tap("GamePlay.OnClickSend", settle=1.5)
         shot("showcase")
-        g.advance(4.0)
+        g.advance(2.5)
         shot("showcase_late")
         for k in range(40):
             if "Win.OnClickNothank" in g.buttons():
                 break
             g.advance(0.5)
-            if k == 6:
+            if k == 3:
                 shot("scoring")
         g.advance(1.0)
         shot("result")

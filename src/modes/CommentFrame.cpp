@@ -30,7 +30,7 @@ void CommentFrame::SetInfoCommentFrame(const std::string& cmt) {
     for (int k = 0; k < count && !_listIconIndex.empty(); ++k) {
         int pos = rng.Range(0, static_cast<int>(_listIconIndex.size()));
         auto* icon = _icons->AddChild(std::make_unique<eng::Image>("emoji"));
-        icon->SetSize({52, 52});
+        icon->SetSize({44, 44});
         icon->SetPreserveAspect(true);
         icon->SetRaycastTarget(false);
         icon->SetSprite(emoji[_listIconIndex[pos]]);
