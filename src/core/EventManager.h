@@ -1,8 +1,8 @@
 // EventManager: the three argument-less notifications that keep counters and ticks current
 // (avatar tick, hearts, gems). Handlers run in subscription order. A handler subscribed with an
 // owner node is dropped once that node is gone, so a destroyed screen is never called back.
-//   EventManager::Instance()->AddUpdateGem([this] { RefreshGem(); }, this);
-//   EventManager::Instance()->UpdateGem();
+//   EventManager::Get().AddUpdateGem([this] { RefreshGem(); }, this);
+//   EventManager::Get().UpdateGem();
 #pragma once
 #include <functional>
 #include <vector>

@@ -1,7 +1,9 @@
 // Singleton<T>: the base of every manager. Instance() finds the one live T in the engine's trees
 // or creates it under the persistent root, named after T. Once any T has been destroyed the
 // accessor yields null for the rest of the run (_isQuit), so late callers during teardown never
-// resurrect a manager.
+// resurrect a manager. Get() is for callers to whom a missing instance is a bug (a manager used
+// while the game runs): it asserts that there is one. Callers that may run during teardown, or
+// that reach a screen that may have gone, use Instance() or FindInstance() and check.
 //
 // Tests boot a fresh Engine per case: SingletonRegistry::ResetAll() clears every T's held
 // instance and _isQuit (the shared game fixture calls it).
@@ -10,6 +12,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Node.h"
 
 namespace fw {
@@ -52,6 +55,12 @@ public:
             instance_ = found;
         }
         return dynamic_cast<T*>(instance_);
+    }
+    // Instance(), which must exist: null here is a bug.
+    static T& Get() {
+        T* t = Instance();
+        FW_ASSERT(t != nullptr);
+        return *t;
     }
     // The held or a live instance, never creating one (for optional collaborators).
     static T* FindInstance() {

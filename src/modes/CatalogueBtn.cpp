@@ -48,11 +48,11 @@ void CatalogueBtn::MoveOn(bool isOn) {
 bool CatalogueBtn::IsOn() const { return _border->ActiveSelf(); }
 
 void CatalogueBtn::OnClickCatalogueBtn() {
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
     GamePlay* gp = GamePlay::Exists() ? GamePlay::Instance() : nullptr;
     if (!gp || gp->GetCatalogueBtn() == this) return;
     eng::NodeRef<CatalogueBtn> self(this);
-    AdsManager::Instance()->ShowInterAds(
+    AdsManager::Get().ShowInterAds(
         [self] {
             CatalogueBtn* btn = self.Get();
             GamePlay* play = GamePlay::Exists() ? GamePlay::Instance() : nullptr;

@@ -56,7 +56,7 @@ void CommentFeed::PushAllFrameToPool() {
 
 void CommentFeed::RefillCycle() {
     _tempIndexCmt.clear();
-    int n = static_cast<int>(DataCenter::Instance()->_commentData.size());
+    int n = static_cast<int>(DataCenter::Get()._commentData.size());
     for (int i = 0; i < n; ++i) _tempIndexCmt.push_back(i);
 }
 
@@ -80,7 +80,7 @@ void CommentFeed::Effect() {
     CommentFrame* frame = GetFrameFromPool();
     _feedTween.Kill();
     if (_tempIndexCmt.empty()) RefillCycle();
-    const auto& comments = DataCenter::Instance()->_commentData;
+    const auto& comments = DataCenter::Get()._commentData;
     if (!_tempIndexCmt.empty()) {
         int pos = rng.Range(0, static_cast<int>(_tempIndexCmt.size()));
         int idx = _tempIndexCmt[pos];

@@ -17,7 +17,7 @@ void CommentFrame::Awake() {
 
 void CommentFrame::SetInfoCommentFrame(const std::string& cmt) {
     auto& rng = eng::Random::Get();
-    const auto& emoji = DataCenter::Instance()->_listEmojiIcon;
+    const auto& emoji = DataCenter::Get()._listEmojiIcon;
     _listIconIndex.clear();
     for (int i = 0; i < static_cast<int>(emoji.size()); ++i) _listIconIndex.push_back(i);
     int count = rng.Range(1, 4);

@@ -51,7 +51,7 @@ void FakeOnlinePopup::SetDoneEffect() {
     _feed->Stop();
     // The doll's own list is handed on for immediate use: the scoring copies what it keeps.
     std::vector<std::string> outfit = _doll->GetDollData();
-    UIManager::Instance()->ShowScoreBattle(outfit);
+    UIManager::Get().ShowScoreBattle(outfit);
     OnClickHide(nullptr);
 }
 

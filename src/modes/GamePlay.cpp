@@ -34,10 +34,10 @@ namespace fw {
 namespace {
 constexpr const char* kFile = "Screens/GamePlay";
 
-void Click() { SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f); }
+void Click() { SFXManager::Get().PlaySound(Configs::BUTTON, 1.f); }
 
 void CurtainThen(std::function<void()> fn) {
-    Transition* t = GameManager::Instance() ? GameManager::Instance()->TransitionEffect() : nullptr;
+    Transition* t = GameManager::Instance() ? GameManager::Get().TransitionEffect() : nullptr;
     if (t) {
         t->MoveIn(0.4f, std::move(fn));
     } else if (fn) {
@@ -103,7 +103,7 @@ void GamePlay::Awake() {
 }
 
 void GamePlay::Start() {
-    EventManager::Instance()->AddUpdateGem([this] { UpdateGem(); }, this);
+    EventManager::Get().AddUpdateGem([this] { UpdateGem(); }, this);
     UpdateGem();
 }
 
@@ -174,7 +174,7 @@ void GamePlay::SetUpForLoading() {
     _startBtnText->SetText(Localization::GetStr(43));
     auto* ud = UserData::Instance();
     _playerNameText->SetText(Localization::ShownPlayerName());
-    if (const eng::Sprite* avatar = DataCenter::Instance()->GetAvatar(ud->CurrentAvatarIndex())) _playerAvatar->SetSprite(avatar);
+    if (const eng::Sprite* avatar = DataCenter::Get().GetAvatar(ud->CurrentAvatarIndex())) _playerAvatar->SetSprite(avatar);
     for (const auto& c : _themes->Children()) {
         if (auto* t = dynamic_cast<ThemeItem*>(c.get())) t->SetName();
     }
@@ -205,7 +205,7 @@ eng::Routine GamePlay::RandomTheme() {
         _currentItem->ShowChosen(true);
         if (_numberRandom > 0) {
             if (_isRandomDone) co_return;
-            SFXManager::Instance()->PlaySound(Configs::MATCHING, 1.f);
+            SFXManager::Get().PlaySound(Configs::MATCHING, 1.f);
             if (const eng::Sprite* picture = dc->GetAvatar(avatar)) _botAvatar->SetSprite(picture);
             if (name < static_cast<int>(dc->_botName.size())) _botNameText->SetText(dc->_botName[name]);
             continue;
@@ -227,7 +227,7 @@ eng::Routine GamePlay::DelayDoneLoad() {
 eng::Routine GamePlay::DelayChangeScene() {
     co_await eng::Wait(1.f);
     ShowScene(GAME_PLAY);
-    UIManager::Instance()->ShowRecommendPopup(_themeIndexChosen);
+    UIManager::Get().ShowRecommendPopup(_themeIndexChosen);
 }
 
 void GamePlay::OnClickStart() {
@@ -296,7 +296,7 @@ void GamePlay::OnClickPreview() {
     auto* ud = UserData::Instance();
     if (ud->PreviewBattleCount() <= 0) {
         ud->SetPreviewBattleCount(ud->PreviewBattleCount() + 1);
-        FirebaseManager::Instance()->LogEvent("preview_battle");
+        FirebaseManager::Get().LogEvent("preview_battle");
     }
 }
 
@@ -307,20 +307,20 @@ void GamePlay::OnClickFinalCheckBack() {
 
 void GamePlay::OnClickSend() {
     eng::NodeRef<GamePlay> self(this);
-    AdsManager::Instance()->ShowInterAds(
+    AdsManager::Get().ShowInterAds(
         [self] {
             GamePlay* gp = self.Get();
             if (!gp) return;
             gp->_finalCheck->SetActive(false);
             std::vector<std::string> outfit = gp->_dollFinalCheck->GetDollData();
-            UIManager::Instance()->ShowFakeOnlinePopup(outfit);
+            UIManager::Get().ShowFakeOnlinePopup(outfit);
         },
         false, false);
     Click();
 }
 
 void GamePlay::OnClickBackHome() {
-    UIManager::Instance()->ShowConfirmPopup(
+    UIManager::Get().ShowConfirmPopup(
         Localization::GetStr(39),
         [] {
             CurtainThen([] {
@@ -412,7 +412,7 @@ std::vector<std::string> GamePlay::RandomSkin() {
     // Only fully owned outfits can come out; drawing uniformly among them is the same
     // distribution as redrawing until one is owned, without the endless loop when none is.
     std::vector<std::vector<std::string>> owned;
-    for (const std::string& outfit : DataCenter::Instance()->_comboSetSkinData) {
+    for (const std::string& outfit : DataCenter::Get()._comboSetSkinData) {
         std::vector<std::string> list = UserData::ConvertStringToListSkinData(outfit);
         bool all = true;
         for (size_t i = 0; i < list.size() && all; ++i) {
@@ -449,24 +449,24 @@ void GamePlay::OnClickSaveSkin() {
     if (_isSaving) return;
     _isSaving = true;
     eng::NodeRef<GamePlay> self(this);
-    AdsManager::Instance()->ShowInterAds(
+    AdsManager::Get().ShowInterAds(
         [self] {
             CurtainThen([self] {
                 GamePlay* gp = self.Get();
                 if (!gp) return;
-                UserData::Instance()->SavePlayerSkin(gp->_dollGamePlay->GetDollData());
+                UserData::Get().SavePlayerSkin(gp->_dollGamePlay->GetDollData());
                 if (auto* mv = SceneFlow::Current()) mv->ShowHome(false);
             });
         },
         false, false);
     const std::string dress = _dollGamePlay->GetDollData()[Configs::DRESS];
     if (!dress.empty()) {
-        FirebaseManager::Instance()->LogEvent("favorite_dress_" + dress.substr(dress.size() >= 2 ? dress.size() - 2 : 0));
+        FirebaseManager::Get().LogEvent("favorite_dress_" + dress.substr(dress.size() >= 2 ? dress.size() - 2 : 0));
     }
     auto* ud = UserData::Instance();
     if (ud->SaveDressUpCount() == 0) {
         ud->SetSaveDressUpCount(1);
-        FirebaseManager::Instance()->LogEvent("save_dress_up");
+        FirebaseManager::Get().LogEvent("save_dress_up");
     }
     Click();
 }

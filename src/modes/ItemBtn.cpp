@@ -56,7 +56,7 @@ void ItemBtn::SetInfoItemBtn(DollController* dollController, bool isNone, const 
 }
 
 void ItemBtn::CheckReward() {
-    _isReward = _itemIndex >= 0 && UserData::Instance()->CheckItem(_itemType, _itemIndex, Configs::REWARD);
+    _isReward = _itemIndex >= 0 && UserData::Get().CheckItem(_itemType, _itemIndex, Configs::REWARD);
     ShowAdsIcon(_isReward);
 }
 
@@ -82,11 +82,11 @@ bool ItemBtn::IsChosen() const { return _bgChosen->ActiveSelf(); }
 void ItemBtn::OnClickBtn() {
     if (!_dollController || _dollController->CheckCurrentSkin(_itemType, SkinLink())) return;
     if (_isLockedMission) {
-        UIManager::Instance()->ShowToast(Localization::GetStr(51));
+        UIManager::Get().ShowToast(Localization::GetStr(51));
         return;
     }
     if (_isLockedDailyReward) {
-        UIManager::Instance()->ShowToast(Localization::GetStr(65));
+        UIManager::Get().ShowToast(Localization::GetStr(65));
         return;
     }
     if (_isReward) {
@@ -95,10 +95,10 @@ void ItemBtn::OnClickBtn() {
             if (auto* b = self.Get()) b->Rewarded();
         };
         if (UserData::GetGem() >= UNLOCK_PRICE) {
-            UIManager::Instance()->ShowUnlockItemPopup(rewarded);
+            UIManager::Get().ShowUnlockItemPopup(rewarded);
         } else {
-            AdsManager::Instance()->ShowRewardAds(
-                rewarded, [] { UIManager::Instance()->ShowToast(Localization::GetStr(44)); });
+            AdsManager::Get().ShowRewardAds(
+                rewarded, [] { UIManager::Get().ShowToast(Localization::GetStr(44)); });
         }
         return;
     }
@@ -108,7 +108,7 @@ void ItemBtn::OnClickBtn() {
 void ItemBtn::ChooseItem() {
     SetBgChosen(true);
     _dollController->ShowBlinkEffect(_itemType);
-    if (GamePlay::Exists()) GamePlay::Instance()->CheckItemBtn(this);
+    if (GamePlay::Exists()) GamePlay::Get().CheckItemBtn(this);
     if (_isNone) {
         if (_itemType == Configs::COAT) {
             _dollController->ResetCoat();
@@ -121,11 +121,11 @@ void ItemBtn::ChooseItem() {
     }
     _dollController->ChangeSkin(SkinLink(), _itemType);
     if (_skinName.empty() || _skinName.ends_with("00") || _skinName.ends_with("ne")) return;
-    if (GamePlay::Exists()) GamePlay::Instance()->ChangeSaveBtnBg(1);
+    if (GamePlay::Exists()) GamePlay::Get().ChangeSaveBtnBg(1);
 }
 
 void ItemBtn::Rewarded() {
-    UserData::Instance()->HandleItemData(_itemType, _itemIndex);
+    UserData::Get().HandleItemData(_itemType, _itemIndex);
     ShowAdsIcon(false);
     _isReward = false;
     ChooseItem();

@@ -54,7 +54,7 @@ void RecommendPopup::OnClickStart() {
     _closePopup.Stop();
     _closePopup = {};
     OnClickHide(nullptr);
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
 }
 
 }  // namespace fw

@@ -65,7 +65,7 @@ void ScoreBattle::SetInfoScoreBattle(const std::vector<std::string>& data) {
     if (!data.empty()) {
         _doll->SetDollData(data);
         _doll->ChangeAnimPose(0);
-        const auto& combos = DataCenter::Instance()->_comboSetSkinData;
+        const auto& combos = DataCenter::Get()._comboSetSkinData;
         if (!combos.empty()) {
             int pick = rng.Range(0, static_cast<int>(combos.size()));
             _dollBot->SetDollData(UserData::ConvertStringToListSkinData(combos[pick]));
@@ -170,11 +170,11 @@ void ScoreBattle::EndEffect() {
 
 void ScoreBattle::SetDoneEffect() {
     _feed->Stop();
-    UIManager::Instance()->ShowWin(40, 100, _dollData);
+    UIManager::Get().ShowWin(40, 100, _dollData);
     auto* ud = UserData::Instance();
     int level = ud->CompletedLevel() + 1;
     ud->SetCompletedLevel(level);
-    if (level >= 3 && level <= 10) AdsManager::Instance()->PushEvent("completed_level_" + std::to_string(level));
+    if (level >= 3 && level <= 10) AdsManager::Get().PushEvent("completed_level_" + std::to_string(level));
     OnClickHide(nullptr);
 }
 

@@ -29,36 +29,36 @@ void UnlockItemPopup::RunCallback() {
 }
 
 void UnlockItemPopup::OnClickAds() {
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
     eng::NodeRef<UnlockItemPopup> self(this);
-    AdsManager::Instance()->ShowRewardAds(
+    AdsManager::Get().ShowRewardAds(
         [self] {
             if (auto* p = self.Get()) {
                 p->RunCallback();
                 p->OnClickHide(nullptr);
             }
         },
-        [] { UIManager::Instance()->ShowToast(Localization::GetStr(44)); });
+        [] { UIManager::Get().ShowToast(Localization::GetStr(44)); });
 }
 
 void UnlockItemPopup::OnClickUseGem() {
     // Pay only for a pending item, and never below zero: a second tap during the closing
     // animation (the callback already ran) or a balance that dropped meanwhile charges nothing.
     if (!_callback || UserData::GetGem() < ItemBtn::UNLOCK_PRICE) {
-        SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+        SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
         return;
     }
     UserData::SetGem(UserData::GetGem() - ItemBtn::UNLOCK_PRICE);
-    EventManager::Instance()->UpdateHeart();
-    EventManager::Instance()->UpdateGem();
+    EventManager::Get().UpdateHeart();
+    EventManager::Get().UpdateGem();
     RunCallback();
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
     OnClickHide(nullptr);
 }
 
 void UnlockItemPopup::OnClickClose() {
     _callback = nullptr;
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
     OnClickHide(nullptr);
 }
 

@@ -59,7 +59,7 @@ void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollDat
     ShowHeartGemEffect();
     _noThanksDelay.Stop();
     _noThanksDelay = StartRoutine(ShowNoThanks());
-    SFXManager::Instance()->PlaySound(Configs::WIN, 1.f);
+    SFXManager::Get().PlaySound(Configs::WIN, 1.f);
     auto* ud = UserData::Instance();
     ud->SetNumWin(ud->NumWin() + 1);
 }
@@ -80,7 +80,7 @@ void Win::OnClickReward() {
     ShowRewardGem(_wheel.Current());   // the zone under the indicator as last drawn
     _wheel.Stop();
     eng::NodeRef<Win> self(this);
-    AdsManager::Instance()->ShowRewardAds(
+    AdsManager::Get().ShowRewardAds(
         [self] {
             Win* w = self.Get();
             if (!w) return;
@@ -91,10 +91,10 @@ void Win::OnClickReward() {
             // 1.5 s would pay the battle a second time.
         },
         [self] {
-            UIManager::Instance()->ShowToast(Localization::GetStr(44));
+            UIManager::Get().ShowToast(Localization::GetStr(44));
             if (Win* w = self.Get()) w->_isClickedBtn = false;
         });
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
 }
 
 void Win::OnClickNothank() {
@@ -104,7 +104,7 @@ void Win::OnClickNothank() {
     UserData::SetGem(UserData::GetGem() + _gem);
     UserData::SetHeart(UserData::GetHeart() + _heart);
     DelayClose(false);
-    SFXManager::Instance()->PlaySound(Configs::BUTTON, 1.f);
+    SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
 }
 
 void Win::DelayClose(bool isReward) {
@@ -122,7 +122,7 @@ eng::Routine Win::DelayCloseRoutine(bool isReward) {
     auto* ud = UserData::Instance();
     if (ud->RatingCount() <= 5) ud->SetRatingCount(ud->RatingCount() + 1);
     if (ud->RatingCount() == FirebaseData::RatingLocation() && FirebaseData::IsRating()) {
-        UIManager::Instance()->ShowRatingPopup();
+        UIManager::Get().ShowRatingPopup();
     }
     if (home) home->ShowHomeGemEffect(gems, _heart);
     NormalHide();

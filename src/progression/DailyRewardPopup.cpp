@@ -109,7 +109,7 @@ void DailyRewardPopup::UnlockDailyRewardItem() {
 }
 
 void DailyRewardPopup::ShowBlinkEffect(bool isDouble) {
-    const int c = UserData::Instance()->DailyRewardCount();
+    const int c = UserData::Get().DailyRewardCount();
     if (!isDouble) SpawnEffect(1);
     else if (c <= 7) SpawnEffect(2);
     _isClosing = true;
@@ -117,7 +117,7 @@ void DailyRewardPopup::ShowBlinkEffect(bool isDouble) {
 }
 
 void DailyRewardPopup::SpawnEffect(int index) {
-    const int slot = UserData::Instance()->DailyRewardCount() - index;
+    const int slot = UserData::Get().DailyRewardCount() - index;
     if (slot < 0 || slot >= static_cast<int>(_listDailyRewardItem.size())) return;
     const eng::Vec3 world = _listDailyRewardItem[static_cast<size_t>(slot)]->WorldPosition();
     eng::Node* effect = eng::Layouts::Instantiate(_blinkEffect_Pref, *_effectHolder);

@@ -68,7 +68,7 @@ void Mission::CheckMission() {
     _dollImg[1]->SetActive(true);
     _dollImg[0]->SetActive(false);
     _unknow->SetActive(false);
-    const std::string data = UserData::Instance() ? UserData::Instance()->MissionData() : std::string();
+    const std::string data = UserData::Instance() ? UserData::Get().MissionData() : std::string();
     const bool unclaimed = _missionIndex >= 0 && static_cast<size_t>(_missionIndex) < data.size() &&
                            data[static_cast<size_t>(_missionIndex)] == '0';
     if (unclaimed) {

@@ -100,7 +100,7 @@ void ShopPopup::CheckRewardTime() {
 void ShopPopup::SetRewardTimeText(const std::string& time) { _dailyTimeText->SetText(time); }
 
 void ShopPopup::CheckDailyRewardBtn() {
-    const bool can = UserData::Instance() && UserData::Instance()->CanReceiveDailyReward();
+    const bool can = UserData::Instance() && UserData::Get().CanReceiveDailyReward();
     _dailyRewardBtn->SetActive(can);
     _stamp->SetActive(!can);
 }
@@ -136,7 +136,7 @@ void ShopPopup::OnClickTimeReward() {
         shop->_isClickedBtn = false;
         UserData::SetGem(UserData::GetGem() + FREE_GEM);
         RaiseCurrencyNotifications();
-        UserData::Instance()->SetTimeFreeGem(Configs::TIME_RECEIVE_FREE_GEM);
+        UserData::Get().SetTimeFreeGem(Configs::TIME_RECEIVE_FREE_GEM);
         if (auto* data = DataCenter::Instance()) data->CountDownRewardTime();
         shop->CheckRewardTime();
         HomeCheckTimeReward();
@@ -182,7 +182,7 @@ void ShopPopup::OnClickDailyReward() {
         auto* shop = self.Get();
         if (!shop) return;
         shop->_dailyRewardBtn->SetActive(false);
-        const eng::Sprite* sprite = UserData::Instance()->GetImgItem(item.first, item.second);
+        const eng::Sprite* sprite = UserData::Get().GetImgItem(item.first, item.second);
         if (auto* ui = UIManager::Instance())
             ui->ShowShopRewardPopup([self, item] {
                 if (auto* s = self.Get()) s->DailyRewardClaimed(item);

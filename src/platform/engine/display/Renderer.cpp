@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "../Assert.h"
 #include "../Engine.h"
 #include "../Image.h"
 #include "../Log.h"
@@ -156,20 +157,25 @@ void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, 
     if (p.caret && !hidden_) DrawCaret(*p.caret, p.xf, p.size, n.Pivot(), p.alpha);
 }
 
+Renderer::Painting& Renderer::Current() {
+    FW_ASSERT(painting_ != nullptr);   // a painter is only handed out inside Node::Paint
+    return *painting_;
+}
+
 void Renderer::ScaleSelf(float factor) {
-    Painting& p = *painting_;
+    Painting& p = Current();
     p.xf = *p.parentXf * LocalXf(*p.node, p.parentSize, p.parentPivot, p.hasParent, factor);
 }
 
 void Renderer::MultiplyAlpha(float alpha) {
-    Painting& p = *painting_;
+    Painting& p = Current();
     p.alpha *= std::clamp(alpha, 0.f, 1.f);
     if (p.alpha <= 0.f) p.cut = true;
 }
 
-void Renderer::ClipChildren() { painting_->clipChildren = true; }
+void Renderer::ClipChildren() { Current().clipChildren = true; }
 
-void Renderer::CaretAfterChildren(const Text& label) { painting_->caret = &label; }
+void Renderer::CaretAfterChildren(const Text& label) { Current().caret = &label; }
 
 void Renderer::Emit(const Affine& xf, const Quad& q, SDL_Color col) {
     int base = recorder_.GeometryVertices();
@@ -247,7 +253,7 @@ bool Renderer::CopyTurned(SDL_Texture* tex, const SDL_Rect& src, Vec2 tl, Vec2 w
 }
 
 void Renderer::DrawImage(const Image& img) {
-    if (painting_->cut) return;
+    if (Current().cut) return;
     const Affine& xf = painting_->xf;
     Vec2 size = painting_->size;
     float alpha = painting_->alpha;
@@ -333,7 +339,7 @@ void Renderer::DrawImage(const Image& img) {
 }
 
 void Renderer::DrawText(const Text& t) {
-    if (painting_->cut) return;
+    if (Current().cut) return;
     const Affine& xf = painting_->xf;
     Vec2 size = painting_->size;
     float alpha = painting_->alpha;
@@ -361,7 +367,7 @@ void Renderer::Triangles(const Sprite* sprite, const DrawVertex* v, int n, const
 
 void Renderer::TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni,
                                     Vec2 origin, Vec2 ax, Vec2 ay) {
-    if (painting_->cut || n <= 0 || ni <= 0) return;
+    if (Current().cut || n <= 0 || ni <= 0) return;
     float alpha = painting_->alpha;
     SDL_Texture* tex = textures_.Get(sprite, 1.f, frame_);
     if (sprite && !tex) return;

@@ -67,6 +67,7 @@ private:
         const Text* caret = nullptr;
     };
 
+    Painting& Current();   // the node being painted
     void DrawTree(Node& root, int w, int h, Vec2 canvas);
     void DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
                   float alpha, const SDL_Rect* clip);
