@@ -9,6 +9,7 @@
 #include "core/SFXManager.h"
 #include "core/UserData.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 #include "progression/Home.h"
 #include "progression/ShopPopup.h"
@@ -54,8 +55,8 @@ void EnsurePersistentManagers(eng::Engine& engine) {
 }  // namespace
 
 void RegisterAppTypes(eng::Engine& engine) {
-    eng::Layouts::Register<LoadingScreen>("LoadingScreen");
-    eng::Layouts::Register<MainView>("MainView");
+    engine.layouts().Register<LoadingScreen>("LoadingScreen");
+    engine.layouts().Register<MainView>("MainView");
 
     engine.RegisterScene(Configs::SCENE_LOAD, [&engine](eng::Node& root) {
         EnsurePersistentManagers(engine);

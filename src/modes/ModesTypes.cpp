@@ -12,22 +12,24 @@
 #include "modes/ThemeItem.h"
 #include "modes/UnlockItemPopup.h"
 #include "modes/Win.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 
 namespace fw {
 
-void RegisterModesTypes(eng::Engine& /*engine*/) {
-    eng::Layouts::Register<GamePlay>("GamePlay");
-    eng::Layouts::Register<ScoreBattle>("ScoreBattle");
-    eng::Layouts::Register<CommentFrame>("CommentFrame");
-    eng::Layouts::Register<Win>("Win");
-    eng::Layouts::Register<FakeOnlinePopup>("FakeOnlinePopup");
-    eng::Layouts::Register<ThemeItem>("ThemeItem");
-    eng::Layouts::Register<RecommendPopup>("RecommendPopup");
-    eng::Layouts::Register<RecommendItem>("RecommendItem");
-    eng::Layouts::Register<CatalogueBtn>("CatalogueBtn");
-    eng::Layouts::Register<ItemBtn>("ItemBtn");
-    eng::Layouts::Register<UnlockItemPopup>("UnlockItemPopup");
+void RegisterModesTypes(eng::Engine& engine) {
+    engine.layouts().Register<GamePlay>("GamePlay");
+    engine.layouts().Register<ScoreBattle>("ScoreBattle");
+    engine.layouts().Register<CommentFrame>("CommentFrame");
+    engine.layouts().Register<Win>("Win");
+    engine.layouts().Register<FakeOnlinePopup>("FakeOnlinePopup");
+    engine.layouts().Register<ThemeItem>("ThemeItem");
+    engine.layouts().Register<RecommendPopup>("RecommendPopup");
+    engine.layouts().Register<RecommendItem>("RecommendItem");
+    engine.layouts().Register<CatalogueBtn>("CatalogueBtn");
+    engine.layouts().Register<ItemBtn>("ItemBtn");
+    engine.layouts().Register<UnlockItemPopup>("UnlockItemPopup");
 }
 
 }  // namespace fw

@@ -3,14 +3,16 @@
 #include "photo/DownLoadPopup.h"
 #include "photo/PhotoShoot.h"
 #include "photo/PoseBtn.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 
 namespace fw {
 
-void RegisterPhotoTypes(eng::Engine& /*engine*/) {
-    eng::Layouts::Register<PhotoShoot>("PhotoShoot");
-    eng::Layouts::Register<PoseBtn>("PoseBtn");
-    eng::Layouts::Register<DownLoadPopup>("DownLoadPopup");
+void RegisterPhotoTypes(eng::Engine& engine) {
+    engine.layouts().Register<PhotoShoot>("PhotoShoot");
+    engine.layouts().Register<PoseBtn>("PoseBtn");
+    engine.layouts().Register<DownLoadPopup>("DownLoadPopup");
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "progression/ProgressionTypes.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 #include "progression/DailyRewardItem.h"
 #include "progression/DailyRewardPopup.h"
@@ -16,19 +18,19 @@
 
 namespace fw {
 
-void RegisterProgressionTypes(eng::Engine& /*engine*/) {
-    eng::Layouts::Register<Home>("Home");
-    eng::Layouts::Register<HeartGemEffect>("HeartGemEffect");
-    eng::Layouts::Register<Gem>("Gem");
-    eng::Layouts::Register<TextValue>("TextValue");
-    eng::Layouts::Register<Tutorial>("Tutorial");
-    eng::Layouts::Register<MissionPopup>("MissionPopup");
-    eng::Layouts::Register<Mission>("Mission");
-    eng::Layouts::Register<MissionRewardPopup>("MissionRewardPopup");
-    eng::Layouts::Register<DailyRewardPopup>("DailyRewardPopup");
-    eng::Layouts::Register<DailyRewardItem>("DailyRewardItem");
-    eng::Layouts::Register<ShopPopup>("ShopPopup");
-    eng::Layouts::Register<ShopRewardPopup>("ShopRewardPopup");
+void RegisterProgressionTypes(eng::Engine& engine) {
+    engine.layouts().Register<Home>("Home");
+    engine.layouts().Register<HeartGemEffect>("HeartGemEffect");
+    engine.layouts().Register<Gem>("Gem");
+    engine.layouts().Register<TextValue>("TextValue");
+    engine.layouts().Register<Tutorial>("Tutorial");
+    engine.layouts().Register<MissionPopup>("MissionPopup");
+    engine.layouts().Register<Mission>("Mission");
+    engine.layouts().Register<MissionRewardPopup>("MissionRewardPopup");
+    engine.layouts().Register<DailyRewardPopup>("DailyRewardPopup");
+    engine.layouts().Register<DailyRewardItem>("DailyRewardItem");
+    engine.layouts().Register<ShopPopup>("ShopPopup");
+    engine.layouts().Register<ShopRewardPopup>("ShopRewardPopup");
 }
 
 }  // namespace fw

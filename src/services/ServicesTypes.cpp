@@ -1,5 +1,7 @@
 #include "services/ServicesTypes.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 #include "services/AdsManager.h"
 #include "services/FirebaseData.h"
@@ -8,11 +10,11 @@
 
 namespace fw {
 
-void RegisterServicesTypes(eng::Engine& /*engine*/) {
-    eng::Layouts::Register<AdsManager>("AdsManager");
-    eng::Layouts::Register<IronSourceManager>("IronSourceManager");
-    eng::Layouts::Register<FirebaseManager>("FirebaseManager");
-    eng::Layouts::Register<FirebaseData>("FirebaseData");
+void RegisterServicesTypes(eng::Engine& engine) {
+    engine.layouts().Register<AdsManager>("AdsManager");
+    engine.layouts().Register<IronSourceManager>("IronSourceManager");
+    engine.layouts().Register<FirebaseManager>("FirebaseManager");
+    engine.layouts().Register<FirebaseData>("FirebaseData");
 }
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "ui/UiTypes.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 #include "ui/AvatarBtn.h"
 #include "ui/AvatarPopup.h"
@@ -21,25 +23,25 @@
 
 namespace fw {
 
-void RegisterUiTypes(eng::Engine& /*engine*/) {
-    eng::Layouts::Register<GameManager>("GameManager");
-    eng::Layouts::Register<Popup>("Popup");
-    eng::Layouts::Register<ConfirmPopup>("ConfirmPopup");
-    eng::Layouts::Register<Transition>("Transition");
-    eng::Layouts::Register<Toast>("Toast");
-    eng::Layouts::Register<UIManager>("UIManager");
-    eng::Layouts::Register<Localization>("Localization");
-    eng::Layouts::Register<LanguageEvent>("LanguageEvent");
-    eng::Layouts::Register<Language>("Language");
-    eng::Layouts::Register<LanguagePopup>("LanguagePopup");
-    eng::Layouts::Register<ProfilePopup>("ProfilePopup");
-    eng::Layouts::Register<AvatarPopup>("AvatarPopup");
-    eng::Layouts::Register<AvatarBtn>("AvatarBtn");
-    eng::Layouts::Register<SettingPopup>("SettingPopup");
-    eng::Layouts::Register<SettingButton>("SettingButton");
-    eng::Layouts::Register<ToggleSetting>("ToggleSetting");
-    eng::Layouts::Register<RatingPopup>("RatingPopup");
-    eng::Layouts::Register<Star>("Star");
+void RegisterUiTypes(eng::Engine& engine) {
+    engine.layouts().Register<GameManager>("GameManager");
+    engine.layouts().Register<Popup>("Popup");
+    engine.layouts().Register<ConfirmPopup>("ConfirmPopup");
+    engine.layouts().Register<Transition>("Transition");
+    engine.layouts().Register<Toast>("Toast");
+    engine.layouts().Register<UIManager>("UIManager");
+    engine.layouts().Register<Localization>("Localization");
+    engine.layouts().Register<LanguageEvent>("LanguageEvent");
+    engine.layouts().Register<Language>("Language");
+    engine.layouts().Register<LanguagePopup>("LanguagePopup");
+    engine.layouts().Register<ProfilePopup>("ProfilePopup");
+    engine.layouts().Register<AvatarPopup>("AvatarPopup");
+    engine.layouts().Register<AvatarBtn>("AvatarBtn");
+    engine.layouts().Register<SettingPopup>("SettingPopup");
+    engine.layouts().Register<SettingButton>("SettingButton");
+    engine.layouts().Register<ToggleSetting>("ToggleSetting");
+    engine.layouts().Register<RatingPopup>("RatingPopup");
+    engine.layouts().Register<Star>("Star");
 }
 
 }  // namespace fw

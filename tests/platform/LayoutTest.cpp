@@ -2,7 +2,9 @@
 
 #include "PlatformFixture.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/LayoutGroup.h"
+#include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
@@ -53,7 +55,7 @@ class LayoutTest : public PlatformTest {
 protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        Layouts::Register<TestPanel>("TestPanel");
+        E().layouts().Register<TestPanel>("TestPanel");
     }
 };
 
@@ -94,11 +96,29 @@ TEST_F(LayoutTest, InstantiatesFieldsHandlersStylesAndTemplates) {
     EXPECT_FLOAT_EQ(row->RectSize().x, 10 + 240 + 20 + 300 + 10);
 }
 
+TEST_F(LayoutTest, EachEngineKnowsOnlyTheTypesRegisteredIntoIt) {
+    const json panel = {{"type", "TestPanel"}};
+    {
+        EngineConfig cfg;
+        cfg.headless = true;
+        cfg.contentRoots = {FW_CONTENT_DIR};
+        Engine other(cfg);
+        EXPECT_TRUE(other.layouts().IsRegistered("Image"));
+        EXPECT_THROW(Layouts::InstantiateJson(panel, "other.json", other.SceneRoot()), ContentError);
+        other.layouts().Register<PropsButton>("Button");
+    }
+    // The first engine keeps its own types, untouched by the other's.
+    EXPECT_NO_THROW(Layouts::InstantiateJson({{"type", "Node"}, {"children", {{{"type", "Button"}, {"name", "b"}}}}},
+                                             "mine.json", Scene()));
+    EXPECT_EQ(dynamic_cast<PropsButton*>(Scene().Find("b")), nullptr);
+    EXPECT_TRUE(E().layouts().IsRegistered("TestPanel"));
+}
+
 TEST_F(LayoutTest, ConfigureSeesMergedTemplateProps) {
-    Layouts::Register<PropsButton>("Button");   // game types may replace engine ones
+    E().layouts().Register<PropsButton>("Button");   // game types may replace engine ones
     json j = {{"type", "Node"}, {"children", {{{"template", "layouts/OkButton"}, {"name", "b"}, {"handler", ""}}}}};
     Node* root = Layouts::InstantiateJson(j, "inline.json", Scene());
-    Layouts::Register<Button>("Button");
+    E().layouts().Register<Button>("Button");
     auto* b = root->FindAs<PropsButton>("b");
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->sound, "click");

@@ -24,7 +24,7 @@ constexpr double kInitSeconds = 0.2;
 class Driver : public eng::Node {
 public:
     Driver(MediationSdk& sdk) : eng::Node("MediationSdkDriver"), sdk_(sdk) {}
-    void Update(float) override { sdk_.Tick(eng::Engine::Current().time().UnscaledDeltaTime()); }
+    void Update(float) override { sdk_.Tick(eng::Time::Get().UnscaledDeltaTime()); }
 
 private:
     MediationSdk& sdk_;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "Audio.h"
 #include "Display.h"
 #include "LayoutGroup.h"
+#include "LayoutRegistry.h"
 #include "Log.h"
 #include "Node.h"
 #include "Prefs.h"
@@ -27,6 +29,7 @@ namespace eng {
 namespace {
 
 Engine* g_current = nullptr;
+std::vector<Engine*> g_live;   // in the order they were made
 constexpr float kFixedDt = 1.f / 60.f;
 constexpr float kMaxDt = 0.1f;   // a stall (debugger, window drag) never jumps the game far ahead
 
@@ -82,6 +85,7 @@ void LaunchBrowser(const std::string& url) {
 
 Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
     g_current = this;
+    g_live.push_back(this);
     if (cfg_.contentRoots.empty()) cfg_.contentRoots = {DefaultContentRoot()};
     if (!cfg_.dataDir.empty()) {
         std::error_code ec;
@@ -97,6 +101,7 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
     resources_ = std::make_unique<Resources>(cfg_.contentRoots);
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenRunner>();
+    layouts_ = std::make_unique<LayoutRegistry>();
     display_ = std::make_unique<Display>(cfg_.headless, cfg_.width, cfg_.height, cfg_.productName);
     audio_ = std::make_unique<Audio>(cfg_.headless);
 
@@ -122,7 +127,9 @@ Engine::~Engine() {
     resources_.reset();
     prefs_.reset();
     if (!cfg_.dataDir.empty()) Log::SetFile("");
-    g_current = previous == this ? nullptr : previous;
+    g_live.erase(std::find(g_live.begin(), g_live.end(), this));
+    // The newest engine left takes over (an engine made inside a test of another).
+    g_current = previous != this ? previous : g_live.empty() ? nullptr : g_live.back();
 }
 
 Engine& Engine::Current() {

@@ -2,7 +2,7 @@
 // audio, the display (window or off-screen target) and the input, and runs the frame loop.
 //
 //   eng::EngineConfig cfg;  cfg.headless = true;  cfg.dataDir = dir;
-//   eng::Engine engine(cfg);                    // becomes Engine::Current()
+//   eng::Engine engine(cfg);                    // becomes Engine::Current() until it goes
 //   engine.RegisterScene("Main", [](eng::Node& root) { ...build the scene... });
 //   engine.LoadScene("Load");                   // at the end of the current frame (or now, before the first)
 //   engine.Advance(2.0);                        // 120 fixed steps of 1/60 s (window too)
@@ -21,6 +21,14 @@
 // window's size every frame. The canvas root keeps the safe area (the configured inset, plus side
 // margins that keep edge content within a portrait 3:4 column on a landscape window).
 // Canvas coordinates (automation `tap-at`) are x right, y down from the top-left corner.
+//
+// Reaching the services, one rule: code reaches a service through its static accessor, always the
+// current engine's (the newest live one, or the one tearing down): Time::Get(), Random::Get(),
+// Prefs::Get(), Resources::Get(), RoutineScheduler::Get(), TweenRunner::Get(), Audio::Get(),
+// LayoutRegistry::Get(). Engine::Current() is for the engine's own calls (scenes, roots, canvas,
+// frames, pictures, focus, URLs). The member accessors (time(), layouts() …) are for code handed
+// an engine: its owner, start-up (Register…Types(engine) registers into engine.layouts()), the
+// automation and tests.
 #pragma once
 #include <chrono>
 #include <cstdint>
@@ -44,6 +52,7 @@ class Resources;
 class Audio;
 class Random;
 class Display;
+class LayoutRegistry;
 
 struct EngineConfig {
     std::string dataDir;                  // created if missing
@@ -87,6 +96,7 @@ public:
     Audio& audio() { return *audio_; }
     Random& random() { return *random_; }
     Display& display() { return *display_; }
+    LayoutRegistry& layouts() { return *layouts_; }
 
     // Scenes.
     using SceneBuilder = std::function<void(Node& sceneRoot)>;
@@ -147,6 +157,7 @@ private:
     std::unique_ptr<TweenRunner> tweens_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<LayoutRegistry> layouts_;
     std::unique_ptr<Node> root_;          // holds scene, persistent and overlay roots
     Node* sceneRoot_ = nullptr;
     Node* persistentRoot_ = nullptr;

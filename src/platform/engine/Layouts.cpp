@@ -8,6 +8,7 @@
 #include "Image.h"
 #include "InputField.h"
 #include "LayoutGroup.h"
+#include "LayoutRegistry.h"
 #include "Resources.h"
 #include "ScrollView.h"
 #include "Text.h"
@@ -17,23 +18,6 @@ namespace eng {
 namespace {
 
 using nlohmann::json;
-
-std::map<std::string, Layouts::Factory>& Registry() {
-    static std::map<std::string, Layouts::Factory> reg = [] {
-        std::map<std::string, Layouts::Factory> r;
-        auto add = [&r]<class T>(const char* name, T*) { r[name] = [](const std::string& n) { return std::make_unique<T>(n); }; };
-        add("Node", static_cast<Node*>(nullptr));
-        add("Image", static_cast<Image*>(nullptr));
-        add("Text", static_cast<Text*>(nullptr));
-        add("Button", static_cast<Button*>(nullptr));
-        add("ScrollView", static_cast<ScrollView*>(nullptr));
-        add("InputField", static_cast<InputField*>(nullptr));
-        add("CanvasGroup", static_cast<CanvasGroup*>(nullptr));
-        add("LayoutGroup", static_cast<LayoutGroup*>(nullptr));
-        return r;
-    }();
-    return reg;
-}
 
 constexpr int kMaxTemplateDepth = 16;
 
@@ -80,10 +64,9 @@ public:
             Apply(*node, j, file);
         } else {
             std::string type = Str(j, "type", file, "Node");
-            auto& reg = Registry();
-            auto f = reg.find(type);
-            if (f == reg.end()) throw ContentError(file, "unknown node type '" + type + "'");
-            node = f->second(Str(j, "name", file, type));
+            const LayoutRegistry& reg = LayoutRegistry::Get();
+            if (!reg.IsRegistered(type)) throw ContentError(file, "unknown node type '" + type + "'");
+            node = reg.Make(type, Str(j, "name", file, type));
             if (!node) throw ContentError(file, "type '" + type + "' made no node");
             merged = j;
             Apply(*node, j, file);
@@ -329,9 +312,7 @@ void CheckHandlers(Node& n, const std::string& file) {
 
 }  // namespace
 
-void Layouts::Register(const std::string& type, Factory f) { Registry()[type] = std::move(f); }
 
-bool Layouts::IsRegistered(const std::string& type) { return Registry().count(type) != 0; }
 
 Node* Layouts::Instantiate(const std::string& path, Node& parent) {
     const nlohmann::json* j = Resources::Get().TryLoadJson(path);

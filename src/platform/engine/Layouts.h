@@ -27,6 +27,7 @@
 //     "props": { ... },            // free values a game class reads in its Configure()
 //     "template": "Prefabs/ItemBtn",   // splice another layout here (its root; name/rect here win)
 //     "children": [ ... ] }
+// Types: the engine's widgets and the classes the game registers (see LayoutRegistry.h).
 // Values starting with "$" come from the style sheet (content/Style.json: "palette", "fontSizes",
 // "radii", "spacing").
 //
@@ -55,13 +56,6 @@ public:
 
 class Layouts {
 public:
-    using Factory = std::function<std::unique_ptr<Node>(const std::string& name)>;
-    // Registers a node type by name; a later registration of the same name replaces it.
-    static void Register(const std::string& type, Factory f);
-    template <class T> static void Register(const std::string& type) {
-        Register(type, [](const std::string& n) { return std::make_unique<T>(n); });
-    }
-    static bool IsRegistered(const std::string& type);
     // Builds the layout at resource path under parent (or detached when parent is null and
     // returned owned). Returns the root.
     static Node* Instantiate(const std::string& path, Node& parent);

@@ -52,10 +52,10 @@ struct RoutineScheduler::Impl {
 
     static double Now(bool real) {
         if (!Engine::HasCurrent()) return 0;
-        const Time& t = Engine::Current().time();
+        const Time& t = Time::Get();
         return real ? t.RealTime() : t.GameTime();
     }
-    static int64_t Frame() { return Engine::HasCurrent() ? Engine::Current().time().FrameCount() : 0; }
+    static int64_t Frame() { return Engine::HasCurrent() ? Time::Get().FrameCount() : 0; }
 
     void Kill(Entry& e) {
         if (e.dead) return;

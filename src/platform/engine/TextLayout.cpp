@@ -46,7 +46,7 @@ FontSource Locate(Face face, bool bold, bool system = false) {
             break;
     }
     if (Engine::HasCurrent() && !system) {
-        std::string f = Engine::Current().resources().Locate(res, ext);
+        std::string f = Resources::Get().Locate(res, ext);
         if (!f.empty()) return {f, 0};
     }
     for (const char* base : {"/usr/share/fonts/", "/usr/local/share/fonts/"}) {

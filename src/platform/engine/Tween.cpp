@@ -70,8 +70,8 @@ struct TweenRunner::Impl {
     size_t deadTweens = 0, deadSeqs = 0;
 
     bool IsEngines() const { return Engine::HasCurrent() && &Engine::Current().tweens() == owner; }
-    double NowGame() const { return IsEngines() ? Engine::Current().time().GameTime() : gameClock; }
-    double NowReal() const { return IsEngines() ? Engine::Current().time().RealTime() : realClock; }
+    double NowGame() const { return IsEngines() ? Time::Get().GameTime() : gameClock; }
+    double NowReal() const { return IsEngines() ? Time::Get().RealTime() : realClock; }
 
     TweenData* FindTween(uint64_t id) {
         auto it = tweenById.find(id);
