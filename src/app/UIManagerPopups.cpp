@@ -9,8 +9,8 @@
 #include "modes/UnlockItemPopup.h"
 #include "modes/Win.h"
 #include "photo/PhotoShoot.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Layouts.h"
-#include "platform/engine/Log.h"
 #include "progression/DailyRewardPopup.h"
 #include "progression/MissionPopup.h"
 #include "progression/MissionRewardPopup.h"
@@ -27,12 +27,13 @@
 namespace fw {
 
 namespace {
+// A template whose root is not the popup's class is bad content: it stops the start (exit code 2).
 template <class T> T* CreatePopup(eng::Node& parent, const std::string& path) {
     eng::Node* node = eng::Layouts::Instantiate(path, parent);
-    node->SetLocalPosition({0, 0, 0});
     T* popup = dynamic_cast<T*>(node);
-    if (!popup) eng::Log::Error(path + ": the template does not carry its popup class");
-    if (auto* base = dynamic_cast<Popup*>(node)) base->Reset();
+    if (!popup) throw eng::ContentError(path, std::string("its root is a ") + node->TypeName() + ", not the popup's own class");
+    node->SetLocalPosition({0, 0, 0});
+    popup->Reset();
     node->SetActive(false);
     return popup;
 }

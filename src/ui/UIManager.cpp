@@ -1,5 +1,6 @@
 #include "ui/UIManager.h"
 
+#include "platform/engine/Assert.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Routine.h"
 #include "ui/Popup.h"
@@ -28,6 +29,7 @@ void UIManager::Awake() {
 }
 
 bool UIManager::Open(Popup* popup, bool normal) {
+    FW_ASSERT(popup != nullptr);   // every popup is built when the manager wakes
     if (!popup) return false;
     popup->SetActive(true);
     popup->SetAsLastSibling();

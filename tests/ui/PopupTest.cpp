@@ -1,7 +1,10 @@
 // The popup base's click guard and sequencing, the curtain, toasts and the popup manager's openers.
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/ContentError.h"
 #include "platform/engine/Image.h"
 #include "ui/Popup.h"
 #include "platform/engine/Text.h"
@@ -201,6 +204,26 @@ TEST_F(ManagerTest, CreatesItsPopupsHiddenUnderThePopupLayer) {
         if (auto* p = dynamic_cast<fw::Popup*>(c.get())) {
             EXPECT_FLOAT_EQ(p->Mask()->Alpha(), 0.f) << c->Name();
         }
+    }
+}
+
+// A popup template whose root is not its class is bad content and stops the start.
+class BrokenPopupTest : public ManagerTest {
+protected:
+    BrokenPopupTest() { bootOnSetUp = false; }
+};
+
+TEST_F(BrokenPopupTest, APopupTemplateWithoutItsClassIsAContentError) {
+    overrideContent = DataDir() + "/content";
+    std::filesystem::create_directories(overrideContent + "/Popups");
+    std::ofstream(overrideContent + "/Popups/RatingPopup.json") << R"({"type": "Node", "name": "RatingPopup"})";
+    Boot();
+    try {
+        Ui();
+        FAIL() << "the popup manager was built";
+    } catch (const eng::ContentError& e) {
+        EXPECT_EQ(e.File(), "Popups/RatingPopup");
+        EXPECT_NE(std::string(e.what()).find("its root is a Node"), std::string::npos) << e.what();
     }
 }
 
