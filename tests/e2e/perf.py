@@ -215,6 +215,24 @@ def window_memory(prog, floor, picture, display, battles):
              f"{mb(after[2]):.1f} / {mb(after[battles]):.1f} MB (floor {mb(floor_kb):.1f} MB)")]
 
 
+class Rows(list):
+    """The table, printed row by row as the figures come in (a long run shows its progress)."""
+
+    def __init__(self):
+        super().__init__()
+        print("| what | goal | measured |")
+        print("|---|---|---|", flush=True)
+
+    def append(self, r):
+        super().append(r)
+        print(f"| {r[0]} | {r[1]} | {r[2]} |", flush=True)
+
+    def __iadd__(self, more):
+        for r in more:
+            self.append(r)
+        return self
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("prog")
@@ -223,7 +241,7 @@ def main():
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--battles", type=int, default=100)
     args = ap.parse_args()
-    rows = []
+    rows = Rows()
 
     heads = statistics.median(first_frame(args.prog) for _ in range(args.runs)) * 1000
     fheads = statistics.median(floor_first_frame(args.floor, args.picture) for _ in range(args.runs)) * 1000
@@ -254,10 +272,6 @@ def main():
         if args.battles >= 2:
             rows += window_memory(args.prog, args.floor, args.picture, x.display, args.battles)
 
-    print("| what | goal | measured |")
-    print("|---|---|---|")
-    for r in rows:
-        print(f"| {r[0]} | {r[1]} | {r[2]} |")
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "Image.h"
 
+#include "PictureDecoder.h"
 #include "display/Painter.h"
 
 namespace eng {
@@ -10,5 +11,14 @@ void Image::SetNativeSize() {
 }
 
 void Image::Paint(Painter& p) const { p.DrawImage(*this); }
+
+void Image::SetSprite(const Sprite* s) {
+    sprite_ = s;
+    if (IsLive() && ActiveInHierarchy()) WillShow();
+}
+
+void Image::WillShow() {
+    if (PictureDecoder* d = PictureDecoder::Current()) d->Prefetch(sprite_);
+}
 
 }  // namespace eng

@@ -15,7 +15,9 @@ public:
     explicit Image(std::string name = "Image") : Node(std::move(name)) {}
     const char* TypeName() const override { return "Image"; }
     const Sprite* GetSprite() const { return sprite_; }
-    void SetSprite(const Sprite* s) { sprite_ = s; }
+    // Shown (or about to be), the picture starts decoding on a worker thread.
+    void SetSprite(const Sprite* s);
+    void WillShow() override;
     Color GetColor() const { return color_; }
     void SetColor(Color c) { color_ = c; }
     float Alpha() const override { return color_.a; }

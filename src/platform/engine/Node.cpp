@@ -227,6 +227,7 @@ void Node::EnableTree() {
     if (!active_ || !live_ || tornDown_) return;
     if (awoken_ && !enabledCalled_) {
         enabledCalled_ = true;
+        WillShow();
         OnEnable();
         if (!ActiveInHierarchy()) return;   // OnEnable turned itself (or a parent) off
     }

@@ -158,6 +158,8 @@ public:
     // Lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
+    // Engine-side, just before OnEnable: a widget starts getting ready what it will draw.
+    virtual void WillShow() {}
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
     virtual void OnDisable() {}

@@ -15,6 +15,7 @@
 
 #include "ContentError.h"
 #include "Engine.h"
+#include "PictureDecoder.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +73,8 @@ double WavSeconds(const std::string& file) {
 
 }  // namespace
 
-Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {}
+Resources::Resources(std::vector<std::string> roots)
+    : roots_(std::move(roots)), decoder_(std::make_unique<PictureDecoder>()) {}
 
 Resources::~Resources() {
     for (auto& [k, s] : sprites_)
@@ -125,23 +127,13 @@ bool ReadPngSize(const std::string& file, int& w, int& h) {
 
 SDL_Surface* Sprite::Surface() const {
     if (surface || file.empty()) return surface;
-    SDL_Surface* raw = IMG_Load(file.c_str());
-    if (!raw) throw ContentError(path + ".png", std::string("picture cannot be decoded: ") + IMG_GetError());
-    // One pixel format for every picture, so drawing and read-back never guess.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    if (!converted) throw ContentError(path + ".png", std::string("picture cannot be converted: ") + SDL_GetError());
-    surface = converted;
-    opaque = white = true;
-    for (int y = 0; y < converted->h && opaque; ++y) {
-        const auto* row = static_cast<const Uint8*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch;
-        for (int x = 0; x < converted->w; ++x) {
-            const Uint8* px = row + x * 4;
-            if (px[3] != 255) { opaque = false; break; }
-            if (px[0] != 255 || px[1] != 255 || px[2] != 255) white = false;
-        }
+    if (std::shared_ptr<DecodeJob> job = std::move(pending)) {
+        if (PictureDecoder* d = PictureDecoder::Current())
+            if ((surface = d->Take(*job, path, opaque, white))) return surface;
     }
-    white = white && opaque;
+    std::string error;
+    surface = PictureDecoder::Decode(file, opaque, white, error);
+    if (!surface) throw ContentError(path + ".png", error);
     return surface;
 }
 

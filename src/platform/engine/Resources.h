@@ -22,6 +22,8 @@ using Mix_Music = _Mix_Music;
 
 namespace eng {
 
+class PictureDecoder;
+
 struct AudioClip {
     std::string name, path;
     std::string file;                     // the sound file, decoded by Audio when first played
@@ -58,6 +60,7 @@ private:
     std::map<std::string, std::unique_ptr<nlohmann::json>> json_;
     std::map<std::string, std::unique_ptr<AudioClip>> clips_;
     std::map<std::string, std::vector<const Sprite*>> folders_;
+    std::unique_ptr<PictureDecoder> decoder_;   // after the sprites: stops before they go
 };
 
 }  // namespace eng

@@ -1,15 +1,19 @@
 // A picture loaded from content. Loading reads only the PNG header (name and size), so a screen
-// that lists hundreds of pictures starts at once; the pixels are decoded into an SDL surface the
-// first time Surface() is asked (the first draw), and the renderer makes its texture then.
+// that lists hundreds of pictures starts at once; the pixels are decoded into an SDL surface on a
+// worker thread when an image showing it becomes active (PictureDecoder), or else the first time
+// Surface() is asked (the first draw), and the renderer makes its texture then.
 // Owned by Resources for the whole run, so Sprite pointers stay valid.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
+
+struct DecodeJob;
 
 struct Sprite {
     std::string name;       // file stem: "top05"
@@ -26,6 +30,7 @@ struct Sprite {
     // which costs a fraction of a stretched, filtered, blended copy.
     mutable bool white = false;
     std::string file;                         // the PNG to decode, "" when made in code
+    mutable std::shared_ptr<DecodeJob> pending;   // a decode asked for ahead of the first draw
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
     mutable float textureDetail = 1.f;        // the share of the pixels `texture` keeps per side
