@@ -1,5 +1,7 @@
 #include "core/UserData.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <set>
 
@@ -175,18 +177,29 @@ int UserData::GetHeart() { return GetInt(Configs::HEART); }
 void UserData::SetHeart(int v) { SetInt(Configs::HEART, v); }
 int UserData::GetGem() { return GetInt(Configs::GEM); }
 void UserData::SetGem(int v) { SetInt(Configs::GEM, v); }
+void UserData::AddGem(int delta) { SetGem(SaturatingAdd(GetGem(), delta)); }
+void UserData::AddHeart(int delta) { SetHeart(SaturatingAdd(GetHeart(), delta)); }
+
+int UserData::SaturatingAdd(int a, int b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+}
+
+void UserData::AllOrNothing(const std::function<void()>& writes) { Store().Atomically(writes); }
 
 // ---- migration
 
 void UserData::CheckData() {
-    for (const ItemCategory& c : kItemCategories) {
-        // Missing, or stored as something other than a text: both get written.
-        const bool stored = Store().GetString(c.key, "\x01") != "\x01";
-        const std::string old = GetItemData(c.type);
-        const std::string fixed = FixData(old, c.defaultState);
-        // Every write is a durable commit: rewrite only what is missing or has changed.
-        if (!stored || fixed != old) SetItemData(c.type, fixed);
-    }
+    AllOrNothing([] {
+        for (const ItemCategory& c : kItemCategories) {
+            // Missing, or stored as something other than a text: both get written.
+            const bool stored = Store().Peek(c.key).kind == eng::Prefs::Value::Text;
+            const std::string old = GetItemData(c.type);
+            const std::string fixed = FixData(old, c.defaultState);
+            // Rewrite only what is missing or has changed; a first start writes all twelve in one commit.
+            if (!stored || fixed != old) SetItemData(c.type, fixed);
+        }
+    });
 }
 
 std::string UserData::FixData(const std::string& oldData, const std::string& newDefaultData) {

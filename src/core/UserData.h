@@ -10,6 +10,7 @@
 // Creating the instance migrates the twelve item-state strings (CheckData).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -113,9 +114,17 @@ public:
     static void SetHeart(int v);
     static int GetGem();
     static void SetGem(int v);
+    // Counters saturate at the int range instead of overflowing.
+    static void AddGem(int delta);
+    static void AddHeart(int delta);
+    static int SaturatingAdd(int a, int b);
     static int LanguageId() { return GetLanguageId(); }
     static int Heart() { return GetHeart(); }
     static int Gem() { return GetGem(); }
+
+    // Runs the writes of one player action as one commit: a kill or a failed write leaves all of
+    // them or none. Calls nest.
+    static void AllOrNothing(const std::function<void()>& writes);
 
     // ---- clock checks
     bool CanReceiveFreeGem() const;        // TimeFreeGem <= 0

@@ -94,7 +94,7 @@ void ScoreBattle::SetInfoScoreBattle(const std::vector<std::string>& data) {
     _scoreRoutine.Stop();
     _scoreRoutine = StartRoutine(ScoreRoutine());
     auto* ud = UserData::Instance();
-    ud->SetNumWatches(ud->NumWatches() + 1);
+    ud->SetNumWatches(UserData::SaturatingAdd(ud->NumWatches(), 1));
 }
 
 eng::Routine ScoreBattle::ScoreRoutine() {
@@ -172,7 +172,7 @@ void ScoreBattle::SetDoneEffect() {
     _feed->Stop();
     UIManager::Get().ShowWin(40, 100, _dollData);
     auto* ud = UserData::Instance();
-    int level = ud->CompletedLevel() + 1;
+    int level = UserData::SaturatingAdd(ud->CompletedLevel(), 1);
     ud->SetCompletedLevel(level);
     if (level >= 3 && level <= 10) AdsManager::Get().PushEvent("completed_level_" + std::to_string(level));
     OnClickHide(nullptr);

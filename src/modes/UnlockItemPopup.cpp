@@ -48,10 +48,13 @@ void UnlockItemPopup::OnClickUseGem() {
         SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
         return;
     }
-    UserData::SetGem(UserData::GetGem() - ItemBtn::UNLOCK_PRICE);
+    // The price and the item it buys commit together.
+    UserData::AllOrNothing([this] {
+        UserData::SetGem(UserData::GetGem() - ItemBtn::UNLOCK_PRICE);
+        RunCallback();
+    });
     EventManager::Get().UpdateHeart();
     EventManager::Get().UpdateGem();
-    RunCallback();
     SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
     OnClickHide(nullptr);
 }

@@ -61,7 +61,7 @@ void Win::SetInfoWin(int gem, int heart, const std::vector<std::string>& dollDat
     _noThanksDelay = StartRoutine(ShowNoThanks());
     SFXManager::Get().PlaySound(Configs::WIN, 1.f);
     auto* ud = UserData::Instance();
-    ud->SetNumWin(ud->NumWin() + 1);
+    ud->SetNumWin(UserData::SaturatingAdd(ud->NumWin(), 1));
 }
 
 eng::Routine Win::ShowNoThanks() {
@@ -84,8 +84,10 @@ void Win::OnClickReward() {
         [self] {
             Win* w = self.Get();
             if (!w) return;
-            UserData::SetGem(UserData::GetGem() + w->_rewardGem);
-            UserData::SetHeart(UserData::GetHeart() + w->_heart);
+            UserData::AllOrNothing([w] {
+                UserData::AddGem(w->_rewardGem);
+                UserData::AddHeart(w->_heart);
+            });
             w->DelayClose(true);
             // The guard stays closed while the popup waits to close: a no-thanks press in that
             // 1.5 s would pay the battle a second time.
@@ -101,8 +103,10 @@ void Win::OnClickNothank() {
     if (_isClickedBtn) return;
     _isClickedBtn = true;
     _wheel.Stop();
-    UserData::SetGem(UserData::GetGem() + _gem);
-    UserData::SetHeart(UserData::GetHeart() + _heart);
+    UserData::AllOrNothing([this] {
+        UserData::AddGem(_gem);
+        UserData::AddHeart(_heart);
+    });
     DelayClose(false);
     SFXManager::Get().PlaySound(Configs::BUTTON, 1.f);
 }

@@ -88,9 +88,12 @@ void DailyRewardPopup::OnClickClaimX2() {
 void DailyRewardPopup::Claimed(int added, bool isDouble) {
     auto* user = UserData::Instance();
     if (!user) return;
-    user->SetDailyRewardCount(user->DailyRewardCount() + added);
-    user->SetDailyRewardTime(UserData::FormatDateTime(UserData::NowUtc() + 86400));
-    UnlockDailyRewardItem();
+    // The count, the next claim's time and the items commit together.
+    UserData::AllOrNothing([this, user, added] {
+        user->SetDailyRewardCount(UserData::SaturatingAdd(user->DailyRewardCount(), added));
+        user->SetDailyRewardTime(UserData::FormatDateTime(UserData::NowUtc() + 86400));
+        UnlockDailyRewardItem();
+    });
     CheckAllItem();
     ShowBlinkEffect(isDouble);
 }

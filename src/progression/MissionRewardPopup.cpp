@@ -117,14 +117,17 @@ void MissionRewardPopup::OnClickNoThanks() {
 }
 
 void MissionRewardPopup::Landed(int amount, const char* logLine) {
-    UserData::SetGem(UserData::GetGem() + amount);
+    // The gems, the mission's mark and its items commit together.
+    UserData::AllOrNothing([this, amount] {
+        UserData::AddGem(amount);
+        if (auto callback = std::move(_missionCallback)) {
+            _missionCallback = nullptr;
+            callback();
+        }
+    });
     if (auto* events = EventManager::Instance()) {
         events->UpdateHeart();
         events->UpdateGem();
-    }
-    if (auto callback = std::move(_missionCallback)) {
-        _missionCallback = nullptr;
-        callback();
     }
     Invoke(1.f, [this] { OnClickHide(nullptr); });
     eng::Log::Debug(logLine);

@@ -134,9 +134,11 @@ void ShopPopup::OnClickTimeReward() {
         auto* shop = self.Get();
         if (!shop) return;
         shop->_isClickedBtn = false;
-        UserData::SetGem(UserData::GetGem() + FREE_GEM);
+        UserData::AllOrNothing([] {
+            UserData::AddGem(FREE_GEM);
+            UserData::Get().SetTimeFreeGem(Configs::TIME_RECEIVE_FREE_GEM);
+        });
         RaiseCurrencyNotifications();
-        UserData::Get().SetTimeFreeGem(Configs::TIME_RECEIVE_FREE_GEM);
         if (auto* data = DataCenter::Instance()) data->CountDownRewardTime();
         shop->CheckRewardTime();
         HomeCheckTimeReward();
@@ -152,7 +154,7 @@ void ShopPopup::OnClickGemReward() {
     auto success = [self] {
         // The ad has earned the gems: they are stored now, and the flying gems only show them
         // arriving (a shop closed meanwhile stops the flight, not the payment).
-        UserData::SetGem(UserData::GetGem() + AD_GEM);
+        UserData::AddGem(AD_GEM);
         auto* shop = self.Get();
         if (!shop || !shop->ActiveInHierarchy()) {
             RaiseCurrencyNotifications();
@@ -200,11 +202,14 @@ void ShopPopup::OnClickDailyReward() {
 void ShopPopup::DailyRewardClaimed(std::pair<int, int> item) {
     StartRoutine(StampRoutine());
     auto* user = UserData::Instance();
-    user->SetTimeDailyReward(UserData::FormatDateTime(UserData::NowUtc() + 86400));
+    // The offer's next time, its gems and its item commit together.
+    UserData::AllOrNothing([user, item] {
+        user->SetTimeDailyReward(UserData::FormatDateTime(UserData::NowUtc() + 86400));
+        UserData::AddGem(DAILY_GEM);
+        user->HandleItemData(item.first, item.second);
+    });
     HomeCheckTimeReward();
-    UserData::SetGem(UserData::GetGem() + DAILY_GEM);
     if (auto* events = EventManager::Instance()) events->UpdateGem();
-    user->HandleItemData(item.first, item.second);
 }
 
 eng::Routine ShopPopup::StampRoutine() {

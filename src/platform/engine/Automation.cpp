@@ -178,11 +178,12 @@ json Automation::Execute(const std::string& line) {
         if (cmd == "prefs") {
             if (args.size() != 2) return Fail("prefs needs KEY");
             Prefs& p = engine_.prefs();
-            if (!p.HasKey(args[1])) return json{{"ok", true}, {"key", args[1]}, {"value", nullptr}};
-            const std::string probe = "\x01\x02";
-            std::string s = p.GetString(args[1], probe);
-            if (s != probe) return json{{"ok", true}, {"key", args[1]}, {"value", s}};
-            return json{{"ok", true}, {"key", args[1]}, {"value", p.GetInt(args[1], 0)}};
+            const Prefs::Value v = p.Peek(args[1]);
+            json value = nullptr;
+            if (v.kind == Prefs::Value::Integer) value = v.integer;
+            else if (v.kind == Prefs::Value::Real) value = std::isfinite(v.real) ? json(v.real) : json(std::to_string(v.real));
+            else if (v.kind != Prefs::Value::None) value = v.text;
+            return json{{"ok", true}, {"key", args[1]}, {"value", value}};
         }
         if (cmd == "screenshot") {
             if (args.size() != 2) return Fail("screenshot needs FILE");
