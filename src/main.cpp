@@ -1,7 +1,11 @@
 // Parses the command line, starts the engine with the game and runs it (window, headless or
 // automation). Content errors stop the program with one line and exit code 2.
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -52,6 +56,24 @@ bool ParseInsets(const std::string& s, eng::Insets& out) {
     }
     out = {v[0], v[1], v[2], v[3]};
     return true;
+}
+
+// SQLite opens no file whose full path is longer than this (the journal's name included).
+constexpr size_t kStorePathLimit = 512;
+
+bool StorePathFits(const std::string& dataDir) {
+    std::error_code ec;
+    std::string full = std::filesystem::weakly_canonical(std::filesystem::absolute(dataDir, ec), ec).string();
+    return (full + "/prefs.sqlite3-journal").size() < kStorePathLimit;
+}
+
+// One game per data folder: two would claim the same rewards and overwrite each other's gems.
+// The lock lives as long as the process (the kernel drops it on any exit, a kill included).
+// False only when another process holds it; a folder that takes no lock file takes no writes either.
+bool LockDataFolder(const std::string& dataDir) {
+    int fd = open((dataDir + "/fernwhistle.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return true;
+    return flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 std::string DefaultGalleryDir() {
@@ -119,6 +141,15 @@ int main(int argc, char** argv) {
     try {
         std::error_code ec;
         std::filesystem::create_directories(cfg.dataDir, ec);
+        if (!StorePathFits(cfg.dataDir)) {
+            std::cerr << "fernwhistle: the data folder's path is too long to keep a store in (at most "
+                      << kStorePathLimit - sizeof("/prefs.sqlite3-journal") << " bytes): " << cfg.dataDir << "\n";
+            return 2;
+        }
+        if (!LockDataFolder(cfg.dataDir)) {
+            std::cerr << "fernwhistle: another game is running on the data folder " << cfg.dataDir << "\n";
+            return 2;
+        }
         eng::Log::SetFile(cfg.dataDir + "/log.txt");
         if (automation) eng::Log::SetQuiet(false);
         eng::Engine engine(cfg);

@@ -1,7 +1,9 @@
 #include "ui/UIManager.h"
 
 #include "platform/engine/Assert.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
+#include "platform/engine/Prefs.h"
 #include "platform/engine/Routine.h"
 #include "ui/Popup.h"
 #include "ui/Toast.h"
@@ -36,6 +38,14 @@ bool UIManager::Open(Popup* popup, bool normal) {
     if (normal) popup->NormalShow();
     else popup->OnFadeIn();
     return true;
+}
+
+void UIManager::Update(float /*dt*/) {
+    if (!eng::Engine::HasCurrent() || !_allowToast) return;
+    const eng::Prefs& prefs = eng::Prefs::Get();
+    if (prefs.ProblemCount() == _storeProblemsShown) return;
+    _storeProblemsShown = prefs.ProblemCount();
+    ShowToast(prefs.Problem());
 }
 
 void UIManager::ShowToast(const std::string& message) {

@@ -42,6 +42,8 @@ public:
     explicit UIManager(std::string name = "UIManager");
     const char* TypeName() const override { return "UIManager"; }
     void Awake() override;
+    // Tells the player once, as a toast, whenever the store stops keeping their progress.
+    void Update(float dt) override;
 
     // Builds the seventeen popups (run once, from Awake).
     void LoadUIResources();
@@ -99,6 +101,7 @@ private:
     std::string _toast = "Prefabs/Toast";
     eng::Node* _popupParent = nullptr;
     bool _allowToast = true;
+    int _storeProblemsShown = 0;
     bool _loaded = false;
 
     SettingPopup* _settingPopup = nullptr;

@@ -220,10 +220,11 @@ struct Prefs::Impl {
         return aside;
     }
 
-    void SetProblem(const std::string& what) {
-        problem = what;
+    // `reason` goes on screen, `detail` (with the path) into the log.
+    void SetProblem(const std::string& reason, const std::string& detail) {
+        problem = "Progress cannot be saved (" + reason + "); it is kept until the game closes";
         ++problemCount;
-        Log::Warn("prefs: " + what);
+        Log::Warn("prefs: " + detail);
     }
 
     // The file stopped taking writes: what it has committed and this action's writes go on in
@@ -239,8 +240,8 @@ struct Prefs::Impl {
             Exec("BEGIN", err);
             for (const Op& op : pending) Run(op);
         }
-        SetProblem(path + " cannot be written (" + reason +
-                   "); this run keeps its progress in memory only and leaves the file as it was");
+        SetProblem(reason, path + " cannot be written (" + reason +
+                               "); this run keeps its progress in memory only and leaves the file as it was");
     }
 
     int Run(const Op& op) {
@@ -307,8 +308,8 @@ Prefs::Prefs(const std::string& path) : impl_(std::make_unique<Impl>()) {
     // Not damaged, or nowhere to start afresh: the file stays exactly as it is.
     bool read = m.ReadIntoMemory(path);
     if (!read) m.OpenMemory(nullptr);
-    m.SetProblem(path + " cannot be used (" + err + "); " + (read ? "its data is read, but " : "") +
-                 "this run keeps its progress in memory only and leaves the file as it is");
+    m.SetProblem(err, path + " cannot be used (" + err + "); " + (read ? "its data is read, but " : "") +
+                          "this run keeps its progress in memory only and leaves the file as it is");
 }
 
 Prefs::~Prefs() {

@@ -49,8 +49,8 @@ public:
     void Save();
     // True when the file had to be moved aside at open.
     bool WasRecovered() const;
-    // Why this run cannot keep its data in the file ("" while it can); ProblemCount() grows with
-    // each new problem so that a screen can tell the player once.
+    // For the player: why this run cannot keep its progress in the file ("" while it can).
+    // ProblemCount() grows with each new problem so that a screen can tell the player once.
     const std::string& Problem() const;
     int ProblemCount() const;
     const std::string& Path() const;
