@@ -116,6 +116,17 @@ class Game:
             self.advance(settle)
         return r
 
+    def tap_reachable(self, handler, settle=0.5):
+        """Taps the first button bound to `handler` that is on the screen and uncovered."""
+        self.wait_for(handler)
+        for n in range(40):
+            r = self.cmd(f"tap {handler} {n}")
+            if r.get("ok"):
+                if settle:
+                    self.advance(settle)
+                return r
+        raise AssertionError(f"no {handler} button can be tapped: {r}")
+
     def buttons(self):
         return self.ok("buttons").get("buttons", [])
 
@@ -192,6 +203,21 @@ def battle(g, shots=None, reward=False):
     `shots(name)` is called at each step (screenshots). Returns the game time the battle took."""
     shot = shots or (lambda name: None)
     start = g.time
+    battle_to_result(g, shot)
+    g.tap("Win.OnClickReward" if reward else "Win.OnClickNothank", settle=0.3)
+    if reward:
+        g.wait_for(AD_CLOSE, timeout=5, close_ads=False)
+        g.advance(5.2)   # the rewarded countdown
+        g.tap(AD_CLOSE, settle=0.3)
+    g.wait_for("Home.OnClickBattle", timeout=10)
+    g.advance(2.0)   # the reward fly-in
+    shot("home")
+    close_rating(g)
+    return g.time - start
+
+
+def battle_to_result(g, shot=lambda name: None):
+    """Home → roll → dressing → preview → send → showcase → scoring → the result's buttons."""
     g.tap("Home.OnClickBattle", settle=0.3)
     shot("roll")
     g.wait_for("RecommendPopup.OnClickStart", timeout=10)
@@ -207,16 +233,6 @@ def battle(g, shots=None, reward=False):
     shot("showcase")
     g.wait_for("Win.OnClickNothank", timeout=15)
     shot("result")
-    g.tap("Win.OnClickReward" if reward else "Win.OnClickNothank", settle=0.3)
-    if reward:
-        g.wait_for(AD_CLOSE, timeout=5, close_ads=False)
-        g.advance(5.2)   # the rewarded countdown
-        g.tap(AD_CLOSE, settle=0.3)
-    g.wait_for("Home.OnClickBattle", timeout=10)
-    g.advance(2.0)   # the reward fly-in
-    shot("home")
-    close_rating(g)
-    return g.time - start
 
 
 def close_rating(g):
