@@ -43,7 +43,10 @@ for t in "${targets[@]}"; do
     mkdir -p "$work" "$findings" "$corpus"
     log="$build/fuzz-findings/$name.log"
     start=$(date +%s)
-    if "$build/tests/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+    # The data folder's settings files may be as large as the reader's cap (1 MiB).
+    maxlen=4096
+    case "$name" in ads|remote_config) maxlen=1048576 ;; esac
+    if "$build/tests/fuzz/$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -max_len="$maxlen" \
             -artifact_prefix="$findings/" -print_final_stats=1 "$work" "$corpus" >"$log" 2>&1; then
         runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')"
         echo "fuzz $name: ok, $runs runs in $(( $(date +%s) - start )) s"

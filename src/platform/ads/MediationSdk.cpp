@@ -63,18 +63,20 @@ AdsBehaviour AdsBehaviour::Load(const std::string& dataDir) {
         b.interstitialFill = j.value("interstitial_fill", d.interstitialFill);
         b.rewardedFill = j.value("rewarded_fill", d.rewardedFill);
         b.bannerFill = j.value("banner_fill", d.bannerFill);
-        b.interstitialLoadFailures = j.value("interstitial_load_failures", d.interstitialLoadFailures);
+        using eng::Resources;
+        b.interstitialLoadFailures = static_cast<int>(
+            Resources::NumberIn(j, file, "interstitial_load_failures", d.interstitialLoadFailures, 0, 1000));
         std::string order = j.value("rewarded_order", std::string("rewarded_first"));
         if (order != "rewarded_first" && order != "closed_first")
             throw eng::ContentError(file, "rewarded_order must be rewarded_first or closed_first");
         b.closedFirst = order == "closed_first";
         b.rewardedShowFails = j.value("rewarded_show_fails", d.rewardedShowFails);
-        b.loadSeconds = std::max(0.0, j.value("load_seconds", d.loadSeconds));
+        b.loadSeconds = Resources::NumberIn(j, file, "load_seconds", d.loadSeconds, 0, 3600);
         if (j.contains("impression_revenue")) {
             if (j["impression_revenue"].is_null()) b.impressionRevenue.reset();
-            else b.impressionRevenue = j["impression_revenue"].get<double>();
+            else b.impressionRevenue = Resources::NumberIn(j, file, "impression_revenue", 0, 0, 1000);
         }
-        b.autoCloseSeconds = j.value("auto_close_seconds", d.autoCloseSeconds);
+        b.autoCloseSeconds = Resources::NumberIn(j, file, "auto_close_seconds", d.autoCloseSeconds, 0, 3600);
     } catch (const std::exception& e) {
         eng::Log::Warn(std::string("ads: cannot read ads.json (") + e.what() + "); using the default ad behaviour");
         return AdsBehaviour{};

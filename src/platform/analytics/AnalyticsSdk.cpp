@@ -31,7 +31,9 @@ ServerReply AskServer(const std::string& dataDir) {
     try {
         nlohmann::json j = eng::Resources::ParseJsonFile(file);
         if (!j.is_object()) throw eng::ContentError(file, "not an object");
-        r.values = j;
+        if (j.contains("__throttle_seconds") && j["__throttle_seconds"].is_number())
+            r.throttleSeconds = eng::Resources::NumberIn(j, file, "__throttle_seconds", 0, 0, 86400.0 * 365);
+        r.values = std::move(j);
     } catch (const eng::ContentError& e) {
         eng::Log::Warn(std::string("remote config: cannot read remote_config.json (") + e.what() + "); fetch failed");
         r.kind = ServerReply::Unreadable;
@@ -39,7 +41,6 @@ ServerReply AskServer(const std::string& dataDir) {
     }
     if (r.values.contains("__throttle_seconds") && r.values["__throttle_seconds"].is_number()) {
         r.kind = ServerReply::Throttled;
-        r.throttleSeconds = r.values["__throttle_seconds"].get<double>();
         return r;
     }
     r.kind = ServerReply::Ok;

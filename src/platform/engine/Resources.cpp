@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -222,13 +226,44 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
 }
 
 nlohmann::json Resources::ParseJsonFile(const std::string& file) {
+    // Non-blocking, so that opening a FIFO cannot wait for a writer; only regular files are read.
+    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throw ContentError(file, "file cannot be read");
+    struct stat st {};
     std::string text;
-    if (!ReadFile(file, text)) throw ContentError(file, "file cannot be read");
+    std::string refused;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        refused = "not a regular file";
+    } else if (static_cast<uint64_t>(st.st_size) > MAX_JSON_FILE_BYTES) {
+        refused = "larger than " + std::to_string(MAX_JSON_FILE_BYTES) + " bytes";
+    } else {
+        char buf[65536];
+        ssize_t n = 0;
+        while ((n = read(fd, buf, sizeof buf)) > 0 && text.size() <= MAX_JSON_FILE_BYTES) text.append(buf, static_cast<size_t>(n));
+        if (n < 0) refused = "file cannot be read";
+        else if (text.size() > MAX_JSON_FILE_BYTES) refused = "larger than " + std::to_string(MAX_JSON_FILE_BYTES) + " bytes";
+    }
+    close(fd);
+    if (!refused.empty()) throw ContentError(file, refused);
+    const auto depthLimit = [&file](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > MAX_JSON_DEPTH) throw ContentError(file, "nested deeper than " + std::to_string(MAX_JSON_DEPTH));
+        return true;
+    };
     try {
-        return nlohmann::json::parse(text);
+        return nlohmann::json::parse(text, depthLimit);
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(file, std::string("malformed JSON: ") + e.what());
     }
+}
+
+double Resources::NumberIn(const nlohmann::json& j, const std::string& file, const char* key, double def, double lo,
+                           double hi) {
+    auto it = j.find(key);
+    if (it == j.end()) return def;
+    const double v = it->is_number() ? it->get<double>() : NAN;
+    if (!(v >= lo && v <= hi))   // also refuses NaN and a value of another type
+        throw ContentError(file, std::string(key) + " must be a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
 }
 
 Resources& Resources::Get() { return Engine::Current().resources(); }

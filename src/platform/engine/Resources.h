@@ -51,8 +51,15 @@ public:
     // Absolute file for a resource path with the given extension ("" when absent).
     std::string Locate(const std::string& path, const std::string& extension) const;
     const std::vector<std::string>& Roots() const { return roots_; }
-    // Reads a JSON file from anywhere (data folder files); throws ContentError on a parse error.
+    // Reads a settings file of the data folder as JSON. Throws ContentError for a malformed one and
+    // for anything that is not a plain settings file: not a regular file (a FIFO, a device),
+    // larger than MAX_JSON_FILE_BYTES, or nested deeper than MAX_JSON_DEPTH.
     static nlohmann::json ParseJsonFile(const std::string& file);
+    static constexpr size_t MAX_JSON_FILE_BYTES = 1 << 20;
+    static constexpr int MAX_JSON_DEPTH = 64;
+    // j[key] as a number within [lo, hi], `def` when absent; throws ContentError otherwise.
+    static double NumberIn(const nlohmann::json& j, const std::string& file, const char* key, double def, double lo,
+                           double hi);
     static Resources& Get();   // the engine's resources
 private:
     std::vector<std::string> roots_;
