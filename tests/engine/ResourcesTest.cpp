@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "EngineFixture.h"
@@ -99,6 +100,38 @@ TEST_F(ResourcesTest, ParseJsonFileReadsDataFilesAndRejectsBadOnes) {
     EXPECT_EQ(Resources::ParseJsonFile(a_ + "/Tables/good.json")["outfits"].size(), 1u);
     EXPECT_THROW(Resources::ParseJsonFile(a_ + "/Tables/bad.json"), ContentError);
     EXPECT_THROW(Resources::ParseJsonFile(a_ + "/nothing.json"), ContentError);
+}
+
+// Settings files are refused, quickly and without reading them whole, unless they are small plain
+// JSON: a FIFO (no writer: opening it must not wait), a device behind a symlink, a file over the
+// cap, nesting that would take the stack. Each refusal names the reason.
+TEST_F(ResourcesTest, ParseJsonFileRefusesWhatIsNotASmallPlainSettingsFile) {
+    const std::string fifo = a_ + "/fifo.json", dev = a_ + "/zero.json", big = a_ + "/big.json",
+                      deep = a_ + "/deep.json", limit = a_ + "/limit.json";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dev);
+    Write(big, std::string(Resources::MAX_JSON_FILE_BYTES + 1, ' '));
+    Write(deep, std::string(70000, '[') + std::string(70000, ']'));
+    const int d = Resources::MAX_JSON_DEPTH;
+    Write(limit, std::string(d, '[') + std::string(d, ']'));
+    const struct { std::string file, reason; } cases[] = {
+        {fifo, "not a regular file"}, {dev, "not a regular file"}, {big, "larger than"}, {deep, "nested deeper"}};
+    for (const auto& c : cases) {
+        try {
+            Resources::ParseJsonFile(c.file);
+            ADD_FAILURE() << c.file << " was read";
+        } catch (const ContentError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(Resources::ParseJsonFile(limit).is_array()) << "nesting up to the limit reads";
+}
+
+TEST_F(ResourcesTest, NumberInRefusesValuesOutsideTheirRangeAndOfOtherTypes) {
+    const nlohmann::json j = nlohmann::json::parse(R"({"ok": 3, "big": 1e30, "neg": -1, "text": "3", "b": true})");
+    EXPECT_EQ(Resources::NumberIn(j, "f", "ok", 0, 0, 10), 3);
+    EXPECT_EQ(Resources::NumberIn(j, "f", "absent", 7, 0, 10), 7);
+    for (const char* key : {"big", "neg", "text", "b"}) EXPECT_THROW(Resources::NumberIn(j, "f", key, 0, 0, 10), ContentError) << key;
 }
 
 // The whole program: a content folder that lacks a file stops it with exit code 2 and one line
