@@ -107,7 +107,13 @@ bool UserData::IsVibrate() const { return GetBoolean(Configs::IS_VIBRATE, true);
 void UserData::SetIsVibrate(bool v) { SetBoolean(Configs::IS_VIBRATE, v); }
 std::string UserData::PlayerSkin() const { return GetStr(Configs::PLAYER_SKIN, Configs::DEFAULT_PLAYER_SKIN); }
 void UserData::SetPlayerSkin(const std::string& v) { SetStr(Configs::PLAYER_SKIN, v); }
-std::string UserData::MissionData() const { return GetStr(Configs::MISSION_DATA, Configs::DEFAULT_MISSION_DATA); }
+std::string UserData::MissionData() const {
+    // A short string (an older or damaged profile) leaves the missing missions unclaimed.
+    std::string data = GetStr(Configs::MISSION_DATA, Configs::DEFAULT_MISSION_DATA);
+    const std::string def = Configs::DEFAULT_MISSION_DATA;
+    if (data.size() < def.size()) data += def.substr(data.size());
+    return data;
+}
 void UserData::SetMissionData(const std::string& v) { SetStr(Configs::MISSION_DATA, v); }
 int UserData::NumWin() const { return GetInt(Configs::NUM_WIN); }
 void UserData::SetNumWin(int v) { SetInt(Configs::NUM_WIN, v); }
@@ -171,7 +177,14 @@ void UserData::SetAccessoryData(const std::string& v) { SetItemData(Configs::ACC
 std::string UserData::HandData() const { return GetItemData(Configs::HAND); }
 void UserData::SetHandData(const std::string& v) { SetItemData(Configs::HAND, v); }
 
-int UserData::GetLanguageId() { return GetInt(Configs::LANGUAGE_ID, Configs::ENGLISH); }
+int UserData::GetLanguageId() {
+    const int id = GetInt(Configs::LANGUAGE_ID, Configs::ENGLISH);
+    if (id >= Configs::ENGLISH && id <= Configs::INDIAN) return id;
+    static bool said = false;
+    if (!said) eng::Log::Warn("languageId " + std::to_string(id) + " is no language; English is shown");
+    said = true;
+    return Configs::ENGLISH;
+}
 void UserData::SetLanguageId(int v) { SetInt(Configs::LANGUAGE_ID, v); }
 int UserData::GetHeart() { return GetInt(Configs::HEART); }
 void UserData::SetHeart(int v) { SetInt(Configs::HEART, v); }
@@ -236,7 +249,12 @@ bool UserData::TimeReached(const std::string& stored, const char* what) {
 
 // ---- date-time texts
 
-int64_t UserData::NowUtc() { return eng::Time::Get().UtcNow(); }
+// Stored times have four-digit years. The clock is held two days before the last such moment, so
+// that "now plus a day" is always a time that reads back the same.
+int64_t UserData::NowUtc() {
+    constexpr int64_t kLastMoment = 253402300799;   // 12/31/9999 23:59:59
+    return std::min<int64_t>(eng::Time::Get().UtcNow(), kLastMoment - 2 * 86400);
+}
 
 std::string UserData::NowText() { return FormatDateTime(NowUtc()); }
 

@@ -24,10 +24,26 @@ using nlohmann::json;
 
 constexpr double kMaxAdvance = 24 * 3600.0;
 
+constexpr size_t kMaxLine = 65536;
+
+// One line of at most kMaxLine bytes; the rest of a longer one is skipped, not kept.
+bool ReadLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    for (int c = buf->sbumpc(); c != std::char_traits<char>::eof(); c = buf->sbumpc()) {
+        if (c == '\n') return true;
+        if (line.size() < kMaxLine) line += static_cast<char>(c);
+        else tooLong = true;
+    }
+    return !line.empty() || tooLong;
+}
+
 json Fail(const std::string& why) { return json{{"ok", false}, {"error", why}}; }
 
+// Decimal only ("0x10" or "inf" are no numbers here).
 bool ParseNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_not_of("0123456789+-.eE") != std::string::npos) return false;
     try {
         size_t used = 0;
         out = std::stod(s, &used);
@@ -210,10 +226,11 @@ json Automation::Execute(const std::string& line) {
 
 int Automation::RunStdio() {
     std::string line;
-    while (!engine_.QuitRequested() && std::getline(std::cin, line)) {
+    bool tooLong = false;
+    while (!engine_.QuitRequested() && ReadLine(std::cin, line, tooLong)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        json reply = Execute(line);
+        if (!tooLong && line.find_first_not_of(" \t") == std::string::npos) continue;
+        json reply = tooLong ? Fail("a line may be at most " + std::to_string(kMaxLine) + " bytes long") : Execute(line);
         std::cout << reply.dump(-1, ' ', false, json::error_handler_t::replace) << "\n" << std::flush;
     }
     if (!engine_.QuitRequested()) engine_.Quit();

@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -57,10 +58,15 @@ bool RgbImage::SavePng(const std::string& file) const {
         Log::Warn("save PNG " + file + ": the image is empty");
         return false;
     }
-    int rc = IMG_SavePNG(s, file.c_str());
     SDL_FreeSurface(s);
-    if (rc != 0) Log::Warn("save PNG " + file + ": " + IMG_GetError());
-    return rc == 0;
+    // Encoded in memory first: a failed write (a full disk) is then seen at the write itself.
+    const std::vector<uint8_t> png = EncodePng();
+    FILE* f = png.empty() ? nullptr : std::fopen(file.c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = f && std::fflush(f) == 0 && ok;
+    ok = f && std::fclose(f) == 0 && ok;
+    if (!ok) Log::Warn("save PNG " + file + ": " + (png.empty() ? std::string("cannot encode") : std::strerror(errno)));
+    return ok;
 }
 
 namespace {
