@@ -72,39 +72,114 @@ void LegPath(cairo_t* cr, bool right, double y0, double y1, double e) {
     Limb(cr, x0, y0, w(y0) + e, x1, y1, w(y1) + e);
 }
 
+// A limb through three joints as one smooth outline: widths at each joint, rounded at both ends.
+void JointedLimb(cairo_t* cr, const double (&x)[3], const double (&y)[3], const double (&w)[3]) {
+    auto side = [&](int k, double s, double& px, double& py) {
+        int a = k == 0 ? 0 : k - 1, b = k == 0 ? 1 : k;
+        double dx = x[b] - x[a], dy = y[b] - y[a], len = std::hypot(dx, dy);
+        px = x[k] + (-dy / len) * s * w[k] / 2;
+        py = y[k] + (dx / len) * s * w[k] / 2;
+    };
+    double p[3][2], q[3][2];
+    for (int k = 0; k < 3; ++k) {
+        side(k, 1, p[k][0], p[k][1]);
+        side(k, -1, q[k][0], q[k][1]);
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, p[0][0], p[0][1]);
+    cairo_curve_to(cr, p[0][0], (p[0][1] + p[1][1]) / 2, p[1][0], p[1][1] - 20, p[1][0], p[1][1]);
+    cairo_curve_to(cr, p[1][0], p[1][1] + 20, p[2][0], (p[1][1] + p[2][1]) / 2, p[2][0], p[2][1]);
+    double a = std::atan2(y[2] - y[1], x[2] - x[1]);
+    cairo_arc_negative(cr, x[2], y[2], w[2] / 2, a + M_PI / 2, a - M_PI / 2);
+    cairo_curve_to(cr, q[2][0], (q[1][1] + q[2][1]) / 2, q[1][0], q[1][1] + 20, q[1][0], q[1][1]);
+    cairo_curve_to(cr, q[1][0], q[1][1] - 20, q[0][0], (q[0][1] + q[1][1]) / 2, q[0][0], q[0][1]);
+    double a0 = std::atan2(y[1] - y[0], x[1] - x[0]);
+    cairo_arc_negative(cr, x[0], y[0], w[0] / 2, a0 - M_PI / 2, a0 + M_PI / 2);
+    cairo_close_path(cr);
+}
+
 void DrawSkinPart(int index, const std::string& slot, cairo_t* cr) {
     Col skin = Hex(kSkinTones[index % 10]);
     Col ink = Dark(skin, 0.35);
-    auto fill = [&] {
-        Set(cr, skin);
+    // Cel shading under one light from the upper left: the base tone, a shadow band on the side
+    // away from the light, then one outline weight over both.
+    // The shadow is the shape itself; the lit tone is the shape moved towards the light, so a
+    // crescent of shadow stays on the far edge.
+    auto fill = [&](double shift) {
+        cairo_path_t* path = cairo_copy_path(cr);
+        Set(cr, Dark(skin, 0.09));
         cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_translate(cr, -shift, -shift * 0.6);
+        cairo_append_path(cr, path);
+        Set(cr, skin);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        cairo_append_path(cr, path);
+        cairo_path_destroy(path);
         Set(cr, ink);
         cairo_set_line_width(cr, 2.5);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     };
     if (slot == "head") {
         Ellipse(cr, 108, 172, 14, 18);
         Ellipse(cr, 292, 172, 14, 18);
-        fill();
+        fill(4);
         Ellipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
-        fill();
+        fill(9);
     } else if (slot == "body") {
-        cairo_rectangle(cr, 188, 236, 24, 50);
-        fill();
+        // A neck that widens into the shoulders, with the chin's shadow across its top.
+        cairo_move_to(cr, 189, 236);
+        cairo_line_to(cr, 211, 236);
+        cairo_curve_to(cr, 211, 262, 214, 276, 232, 286);
+        cairo_line_to(cr, 168, 286);
+        cairo_curve_to(cr, 186, 276, 189, 262, 189, 236);
+        cairo_close_path(cr);
+        fill(4);
         TorsoPath(cr, kShoulderY, kHipY + 4, 0);
-        fill();
+        fill(6);
+        Ellipse(cr, 200, 250, 14, 7);
+        Set(cr, Dark(skin, 0.16));
+        cairo_fill(cr);
     } else if (slot == "armL" || slot == "armR") {
         bool r = slot == "armR";
-        ArmPath(cr, r, 292, 452, 30, 24);
-        fill();
-        Circle(cr, r ? Mirror(132) : 132, 466, 16);
-        fill();
+        auto X = [&](double x) { return r ? Mirror(x) : x; };
+        // Shoulder, elbow a little out, wrist; the forearm tapers to the wrist.
+        const double ax[3] = {X(150), X(141), X(136)}, ay[3] = {292, 372, 446}, aw[3] = {29, 21, 16};
+        JointedLimb(cr, ax, ay, aw);
+        fill(4);
+        // A hand: the palm and closed fingers, the thumb on the side towards the body.
+        double hx = X(134), s = r ? -1 : 1;
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, hx - 9 * s, 446);
+        cairo_curve_to(cr, hx - 15 * s, 458, hx - 12 * s, 476, hx - 2 * s, 480);
+        cairo_curve_to(cr, hx + 8 * s, 482, hx + 12 * s, 470, hx + 10 * s, 460);
+        cairo_curve_to(cr, hx + 17 * s, 458, hx + 17 * s, 450, hx + 9 * s, 448);
+        cairo_close_path(cr);
+        fill(3);
+        cairo_set_line_width(cr, 1.4);
+        Set(cr, ink);
+        cairo_move_to(cr, hx - 8 * s, 468);
+        cairo_line_to(cr, hx + 4 * s, 470);
+        cairo_stroke(cr);
     } else if (slot == "legL" || slot == "legR") {
         bool r = slot == "legR";
-        LegPath(cr, r, 436, kAnkleY, 0);
-        fill();
-        Ellipse(cr, r ? Mirror(175) : 175, 716, 23, 13);
-        fill();
+        auto X = [&](double x) { return r ? Mirror(x) : x; };
+        // Hip, knee, ankle: a full thigh, a slim knee, the calf's curve, a fine ankle.
+        const double lx[3] = {X(180), X(179), X(177)}, ly[3] = {436, 566, 694}, lw[3] = {46, 28, 19};
+        JointedLimb(cr, lx, ly, lw);
+        fill(5);
+        // A foot seen from the front: narrow at the ankle, rounded at the toes.
+        double fx = X(176);
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, fx - 9, 694);
+        cairo_curve_to(cr, fx - 18, 706, fx - 16, 724, fx, 726);
+        cairo_curve_to(cr, fx + 16, 724, fx + 18, 706, fx + 9, 694);
+        cairo_close_path(cr);
+        fill(3);
     }
 }
 
