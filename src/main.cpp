@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
             return UsageError("unknown option " + a);
         }
     }
+    cfg.lockstep = automation;   // the same commands and seed give the same run
     if (cfg.dataDir.empty()) {
         char* pref = SDL_GetPrefPath("tallowmere", "fernwhistle");
         cfg.dataDir = pref ? pref : "./data";

@@ -6,6 +6,7 @@
 #include "platform/analytics/EventLog.h"
 #include "platform/engine/ContentError.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/HandOver.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
@@ -91,6 +92,7 @@ AnalyticsSdk::AnalyticsSdk(eng::Engine& engine, const std::string& dataDir)
 
 AnalyticsSdk::~AnalyticsSdk() {
     *alive_ = false;
+    for (auto& h : handOvers_) h->Cancel();
     for (auto& t : workers_)
         if (t.joinable()) t.join();
 }
@@ -133,9 +135,13 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     };
     engine_.Post(*report);
 #else
-    workers_.emplace_back([delay, status, alive, done = std::move(done)] {
+    std::shared_ptr<eng::HandOver> turn = engine_.ScheduleHandOver(delay);
+    if (turn) handOvers_.push_back(turn);
+    workers_.emplace_back([delay, status, alive, turn, done = std::move(done)] {
         std::this_thread::sleep_for(std::chrono::duration<double>(delay));
+        if (turn) turn->AwaitTurn();
         if (*alive && done) done(status);   // on this worker thread, as the real SDK does
+        if (turn) turn->Finish();
     });
 #endif
 }

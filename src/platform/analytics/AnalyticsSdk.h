@@ -8,7 +8,8 @@
 // "__dependencies": "unavailable" in that file makes the dependency check fail.
 //
 // Threads: CheckAndFixDependenciesAsync calls back on a worker thread of the SDK after a short
-// delay (the game must hand over to the main thread itself). Fetch and Activate complete on the
+// delay (the game must hand over to the main thread itself); in lockstep runs the worker reports
+// at the frame that delay of game time later, and that frame runs what it posts. Fetch and Activate complete on the
 // main thread through Engine::Post, at the next frame.
 //   sdk::AnalyticsSdk fb(engine, dataDir);
 //   fb.CheckAndFixDependenciesAsync([&](sdk::DependencyStatus s) { engine.Post([=] { ... }); });
@@ -24,7 +25,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace eng { class Engine; }
+namespace eng { class Engine; class HandOver; }
 
 namespace sdk {
 
@@ -89,6 +90,7 @@ private:
     std::shared_ptr<EventLog> log_;
     double depDelay_ = 0.05;
     std::vector<std::thread> workers_;
+    std::vector<std::shared_ptr<eng::HandOver>> handOvers_;
     std::shared_ptr<std::atomic<bool>> alive_;
     bool appReady_ = false;
     int64_t sessionTimeoutMs_ = 30 * 60 * 1000;

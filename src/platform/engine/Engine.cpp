@@ -13,6 +13,7 @@
 
 #include "Audio.h"
 #include "Display.h"
+#include "HandOver.h"
 #include "LayoutGroup.h"
 #include "LayoutRegistry.h"
 #include "Log.h"
@@ -207,6 +208,7 @@ void Engine::Step() {
     } guard{inStep_};
 
     time_->Tick(dt);
+    TakeDueHandOvers();
     RunPosted();
     FitCanvas();   // pointer events map through this frame's canvas
     if (!cfg_.headless && !display_->PumpEvents(*root_)) Quit();
@@ -284,6 +286,24 @@ RgbImage Engine::Capture(int width, int height, const std::vector<Node*>& hidden
 void Engine::Post(std::function<void()> fn) {
     std::lock_guard<std::mutex> lock(postMutex_);
     posted_.push_back(std::move(fn));
+}
+
+std::shared_ptr<HandOver> Engine::ScheduleHandOver(double gameSeconds) {
+    if (!cfg_.lockstep) return nullptr;
+    auto handOver = std::make_shared<HandOver>(time_->GameTime() + gameSeconds);
+    handOvers_.push_back(handOver);
+    return handOver;
+}
+
+void Engine::TakeDueHandOvers() {
+    for (auto it = handOvers_.begin(); it != handOvers_.end();) {
+        if ((*it)->Due() <= time_->GameTime() + 1e-9) {
+            (*it)->Take();
+            it = handOvers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void Engine::RunPosted() {

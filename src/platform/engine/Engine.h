@@ -53,6 +53,7 @@ class Audio;
 class Random;
 class Display;
 class LayoutRegistry;
+class HandOver;
 
 struct EngineConfig {
     std::string dataDir;                  // created if missing
@@ -64,6 +65,9 @@ struct EngineConfig {
     uint64_t seed = 0;
     bool seeded = false;                  // false: seed from the clock
     std::string productName = "Fernwhistle";
+    // Automation: worker results reach the frame loop at fixed points of game time (HandOver),
+    // so the same commands and seed give the same run.
+    bool lockstep = false;
 };
 
 // RGB pixels read back from a render (8-bit, no alpha).
@@ -130,6 +134,9 @@ public:
 
     // App services.
     void Post(std::function<void()> fn);  // thread-safe; runs on the main thread next frame
+    // In lockstep runs: a hand-over due that many seconds of game time from now (the frame due
+    // waits for the worker, then runs what it posted); null otherwise. Main thread only.
+    std::shared_ptr<HandOver> ScheduleHandOver(double gameSeconds);
     using FocusListener = std::function<void(bool focused)>;
     int AddFocusListener(FocusListener fn);
     void RemoveFocusListener(int id);
@@ -146,6 +153,7 @@ public:
 private:
     void FitCanvas();   // the root follows the window: canvas size and safe area
     void RunPosted();
+    void TakeDueHandOvers();
     void FinishFrame();
 
     EngineConfig cfg_;
@@ -170,6 +178,7 @@ private:
     bool multiTouch_ = true;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
+    std::vector<std::shared_ptr<HandOver>> handOvers_;
     std::map<int, FocusListener> focusListeners_;
     int nextListener_ = 1;
     std::vector<QuitListener> quitListeners_;
