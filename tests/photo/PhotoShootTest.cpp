@@ -225,6 +225,18 @@ TEST_F(PhotoTest, AFailedSaveSaysSoAndKeepsThePicture) {
     EXPECT_FALSE(studio->IsDownLoadFrameShown());
 }
 
+// Leaving is allowed while the picture is reviewed: a back button the player can reach sits over
+// the frame's dim (the back key still discards the picture first).
+TEST_F(PhotoTest, BackLeavesWhileThePictureIsReviewed) {
+    Start();
+    PhotoShoot* studio = Open();
+    Capture(studio);
+    ASSERT_TRUE(Tap("PhotoShoot.OnClickBack", 0) || Tap("PhotoShoot.OnClickBack", 1));
+    Advance(0.5);
+    EXPECT_FALSE(studio->ActiveInHierarchy());
+    EXPECT_TRUE(Saved().empty());
+}
+
 TEST_F(PhotoTest, DecliningTheLowSpaceQuestionClosesAfterASecond) {
     Start();
     eng::Device::OverrideFreeSpaceMB(10);
