@@ -1,7 +1,9 @@
 // A fashion battle from the home battle button to the fly-in, headless with a fixed seed.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "ModesTestSupport.h"
 
@@ -343,11 +345,12 @@ TEST_F(BattleTest, PicturesOfEveryStep) {
     namespace fs = std::filesystem;
     fs::path dir = fs::path(FW_BINARY_DIR) / "battle-tour";
     fs::create_directories(dir);
-    std::vector<std::string> files;
+    std::vector<std::pair<std::string, eng::RgbImage>> shots;
     auto shot = [&](const std::string& name) {
+        eng::RgbImage picture = Engine().Screenshot();
         std::string file = (dir / (name + ".png")).string();
-        ASSERT_TRUE(Engine().Screenshot().SavePng(file)) << file;
-        files.push_back(file);
+        ASSERT_TRUE(picture.SavePng(file)) << file;
+        shots.emplace_back(name, std::move(picture));
     };
     fw::GamePlay& gp = StartBattle();
     Advance(1.0);
@@ -371,7 +374,31 @@ TEST_F(BattleTest, PicturesOfEveryStep) {
     shot("5_scoring");
     Advance(4.0);
     shot("6_result");
-    for (const auto& f : files) EXPECT_GT(fs::file_size(f), 10000u) << f;
+    // Every step shows a screen of its own: a good share of its pixels differ from the step
+    // before, and none is a blank fill.
+    auto share = [](const eng::RgbImage& a, const eng::RgbImage& b) {
+        size_t differing = 0, probed = 0;
+        for (size_t i = 0; i + 2 < a.pixels.size() && i + 2 < b.pixels.size(); i += 3 * 97) {
+            ++probed;
+            differing += std::abs(a.pixels[i] - b.pixels[i]) + std::abs(a.pixels[i + 1] - b.pixels[i + 1]) +
+                             std::abs(a.pixels[i + 2] - b.pixels[i + 2]) > 24;
+        }
+        return probed ? static_cast<double>(differing) / static_cast<double>(probed) : 0.0;
+    };
+    ASSERT_EQ(shots.size(), 6u);
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const eng::RgbImage& picture = shots[i].second;
+        eng::RgbImage flat = picture;
+        for (size_t k = 0; k + 2 < flat.pixels.size(); k += 3) {
+            flat.pixels[k] = picture.pixels[0];
+            flat.pixels[k + 1] = picture.pixels[1];
+            flat.pixels[k + 2] = picture.pixels[2];
+        }
+        EXPECT_GT(share(picture, flat), 0.2) << shots[i].first << " is one colour";
+        if (i > 0) {
+            EXPECT_GT(share(picture, shots[i - 1].second), 0.1) << shots[i].first << " looks like " << shots[i - 1].first;
+        }
+    }
 }
 
 }  // namespace
