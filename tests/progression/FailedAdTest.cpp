@@ -22,25 +22,30 @@ protected:
         const std::string text = fw::Localization::GetStr(44);
         return !text.empty() && ScreenShows(Engine(), text);
     }
+    // The first mission's claim: the ad button fails with text 44, then no-thanks pays the base
+    // reward and claims the mission.
+    void ClaimTheFirstMissionPastAFailedAd() {
+        UserData::SetHeart(10);
+        ASSERT_TRUE(Tap("Home.OnClickMission"));
+        Advance(0.1);
+        auto* list = FindNode<fw::MissionPopup>(Engine());
+        fw::Mission* first = list->ListMission()[0];
+        first->OnClickReward();
+        Advance(1.1);
+        ASSERT_TRUE(Tap("MissionRewardPopup.OnClickReward"));
+        Advance(0.1);
+        EXPECT_TRUE(Says44());
+        EXPECT_EQ(UserData::GetGem(), 0);
+        ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));   // the choice is open again
+        Advance(3.5);
+        EXPECT_EQ(UserData::GetGem(), first->MissionReward());
+        EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
+    }
 };
 
 TEST_F(FailedAdTest, MissionFallsBackToNoThanks) {
     Start();
-    UserData::SetHeart(10);
-    ASSERT_TRUE(Tap("Home.OnClickMission"));
-    Advance(0.1);
-    auto* list = FindNode<fw::MissionPopup>(Engine());
-    fw::Mission* first = list->ListMission()[0];
-    first->OnClickReward();
-    Advance(1.1);
-    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickReward"));
-    Advance(0.1);
-    EXPECT_TRUE(Says44());
-    EXPECT_EQ(UserData::GetGem(), 0);
-    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));   // the choice is open again
-    Advance(2.0);
-    EXPECT_EQ(UserData::GetGem(), first->MissionReward());
-    EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
+    ClaimTheFirstMissionPastAFailedAd();
 }
 
 TEST_F(FailedAdTest, ShopClearsItsBusyFlag) {
@@ -90,20 +95,9 @@ protected:
 TEST_F(ShowFailedAdTest, MissionAndShopAnswerAndStayUsable) {
     Start();
     Advance(0.5);   // the rewarded ad has loaded
-    UserData::SetHeart(10);
-    ASSERT_TRUE(Tap("Home.OnClickMission"));
-    Advance(0.1);
-    auto* list = FindNode<fw::MissionPopup>(Engine());
-    fw::Mission* first = list->ListMission()[0];
-    first->OnClickReward();
-    Advance(1.1);
-    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickReward"));
-    Advance(0.1);
-    EXPECT_TRUE(Says44());
-    ASSERT_TRUE(Tap("MissionRewardPopup.OnClickNoThanks"));
-    Advance(3.5);
-    EXPECT_EQ(UserData::GetGem(), first->MissionReward());
-    EXPECT_EQ(UserData::Instance()->MissionData()[0], '1');
+    ClaimTheFirstMissionPastAFailedAd();
+    if (HasFatalFailure()) return;
+    const int paid = UserData::GetGem();
     ASSERT_TRUE(Tap("MissionPopup.OnClickClose"));
     Advance(0.5);
 
@@ -116,5 +110,5 @@ TEST_F(ShowFailedAdTest, MissionAndShopAnswerAndStayUsable) {
         EXPECT_FALSE(shop->IsBusy()) << i;
     }
     EXPECT_TRUE(Says44());
-    EXPECT_EQ(UserData::GetGem(), first->MissionReward());
+    EXPECT_EQ(UserData::GetGem(), paid);
 }
