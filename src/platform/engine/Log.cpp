@@ -1,12 +1,15 @@
 #include "Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 
 namespace eng {
 
 namespace {
+
+constexpr std::uintmax_t kMaxLogBytes = 4 << 20;
 
 // Worker threads (the analytics stand-in) log too, so every path takes the lock.
 struct LogState {
@@ -59,6 +62,10 @@ void Log::SetFile(const std::string& path) {
     s.file = nullptr;
     s.filePath = path;
     if (!path.empty()) {
+        // Earlier runs' lines stay (a warning of the last run is still there at the next start);
+        // past the bound the file becomes "<path>.old", replacing an older one.
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) > kMaxLogBytes && !ec) std::filesystem::rename(path, path + ".old", ec);
         s.file = std::fopen(path.c_str(), "a");
         if (!s.file) std::fprintf(stderr, "[warning] cannot open the log file %s\n", path.c_str());
     }

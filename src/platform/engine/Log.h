@@ -16,7 +16,8 @@ public:
     static void Debug(const std::string& line);
     static void Warn(const std::string& line);
     static void Error(const std::string& line);
-    // Also write every line to this file (appending); "" stops writing to a file.
+    // Also write every line to this file (appending, keeping earlier runs' lines; a file over
+    // 4 MiB is first renamed to "<path>.old"); "" stops writing to a file.
     static void SetFile(const std::string& path);
     // Silence standard error (tests, automation keeps stdout clean anyway).
     static void SetQuiet(bool quiet);
