@@ -209,8 +209,14 @@ void DrawEyes(int index, cairo_t* cr) {
     if (shape == 2) { rx = 19; ry = 17; }
     if (shape == 3) { rx = 18; ry = 14; }
     if (shape == 5) { rx = 18; ry = 19; }
+    // Each of the six cuts comes wider or narrower, taller or rounder, set closer or wider apart.
+    const double kW[6] = {1, 0.88, 1.12, 0.94, 1.06, 0.82}, kH[6] = {1, 1.12, 0.88, 0.84, 1.14, 0.96};
+    const int v = (index / 6) % 6;
+    rx *= kW[v];
+    ry *= kH[v];
+    const double apart = (v % 3 - 1) * 5.0;
     for (int side = 0; side < 2; ++side) {
-        double cx = side ? 236 : 164, cy = 176;
+        double cx = side ? 236 + apart : 164 - apart, cy = 176;
         // White, iris, pupil, highlights.
         Ellipse(cr, cx, cy, rx, ry);
         Set(cr, Hex(0xffffff));
