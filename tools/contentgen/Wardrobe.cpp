@@ -220,14 +220,18 @@ json Animations() {
                                            Key(1.1, 128), Key(1.35, 150), Key(1.9, 0), Key(2.2, 0)}}}},
                      {"head", {{"rotate", {Key(0, 0), Key(0.4, -7), Key(1.6, -7), Key(2.2, 0)}}}},
                      {"body", {{"rotate", {Key(0, 0), Key(0.4, -2), Key(1.6, -2), Key(2.2, 0)}}}}}}};
-    // A happy hop with both arms out.
+    // A happy sway: the weight goes onto one leg and then the other, the arms swing a little
+    // and the head tilts against the hips.
     a["home02"] = {{"duration", 2.0},
                    {"bones",
-                    {{"armL", {{"rotate", {Key(0, 0), Key(0.3, -55), Key(0.6, -40), Key(0.9, -55), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"armR", {{"rotate", {Key(0, 0), Key(0.3, 55), Key(0.6, 40), Key(0.9, 55), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.3, 0, 22), Key2(0.55, 0, 0), Key2(0.8, 0, 16),
-                                             Key2(1.05, 0, 0), Key2(2.0, 0, 0)}}}},
-                     {"head", {{"rotate", {Key(0, 0), Key(0.3, 8), Key(0.9, -6), Key(1.6, 0), Key(2.0, 0)}}}}}}};
+                    {{"armL", {{"rotate", {Key(0, 0), Key(0.4, -26), Key(1.0, -10), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"armR", {{"rotate", {Key(0, 0), Key(0.4, 10), Key(1.0, 26), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.4, 12, 4), Key2(1.0, -12, 4), Key2(1.6, 0, 0),
+                                             Key2(2.0, 0, 0)}}}},
+                     {"body", {{"rotate", {Key(0, 0), Key(0.4, -4), Key(1.0, 4), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"legL", {{"rotate", {Key(0, 0), Key(0.4, -5), Key(1.0, 3), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"legR", {{"rotate", {Key(0, 0), Key(0.4, -3), Key(1.0, 5), Key(1.6, 0), Key(2.0, 0)}}}},
+                     {"head", {{"rotate", {Key(0, 0), Key(0.4, 7), Key(1.0, -7), Key(1.6, 0), Key(2.0, 0)}}}}}}};
     // Photo: a hand raised beside the face, head tilted.
     a["shoot01"] = {{"duration", 0.6},
                     {"bones",
@@ -235,13 +239,17 @@ json Animations() {
                       {"armL", {{"rotate", {Key(0, 0), Key(0.6, -14)}}}},
                       {"head", {{"rotate", {Key(0, 0), Key(0.6, 9)}}}},
                       {"body", {{"rotate", {Key(0, 0), Key(0.6, 3)}}}}}}};
-    // Photo: both hands up, a little stretch.
+    // Photo: both hands up in a stretch, the weight on one leg.
     a["shoot02"] = {{"duration", 0.6},
                     {"bones",
-                     {{"armL", {{"rotate", {Key(0, 0), Key(0.6, -145)}}}},
-                      {"armR", {{"rotate", {Key(0, 0), Key(0.6, 145)}}}},
+                     // One arm leads, so the two never stand out level on the way up.
+                     {{"armL", {{"rotate", {Key(0, 0), Key(0.3, -24), Key(0.6, -150)}}}},
+                      {"armR", {{"rotate", {Key(0, 0), Key(0.3, 118), Key(0.6, 142)}}}},
                       {"head", {{"rotate", {Key(0, 0), Key(0.6, -6)}}}},
-                      {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, 0, 8)}}}}}}};
+                      {"body", {{"rotate", {Key(0, 0), Key(0.6, 3)}}}},
+                      {"legL", {{"rotate", {Key(0, 0), Key(0.6, -3)}}}},
+                      {"legR", {{"rotate", {Key(0, 0), Key(0.6, 6)}}}},
+                      {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, 8, 6)}}}}}}};
     return a;
 }
 
