@@ -3,6 +3,7 @@ line), runs the game headless through the automation protocol and checks what ha
 Prints one table row per case (the README's reliability table is filled from it).
 
     python3 hostile_inputs.py PROG"""
+import contextlib
 import json
 import os
 import shutil
@@ -90,13 +91,22 @@ def aside(d):
     return [f for f in os.listdir(d) if ".corrupt" in f]
 
 
-@case("healthy store, full disk at start", "a 256 KiB tmpfs filled up before the start")
-def full_disk_start(d):
+@contextlib.contextmanager
+def small_disk(d, size):
+    """A tmpfs of `size` under `d` (needs the right to mount)."""
     mnt = os.path.join(d, "small")
     os.makedirs(mnt)
-    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", mnt], capture_output=True).returncode:
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", mnt], capture_output=True).returncode:
         raise Skip("no tmpfs mount allowed (the store's unit test covers it through the same mount)")
     try:
+        yield mnt
+    finally:
+        subprocess.run(["umount", mnt])
+
+
+@case("healthy store, full disk at start", "a 256 KiB tmpfs filled up before the start")
+def full_disk_start(d):
+    with small_disk(d, "256k") as mnt:
         store(mnt, {"gem": 1234})
         before = read(os.path.join(mnt, "prefs.sqlite3"))
         fill(mnt)
@@ -105,34 +115,30 @@ def full_disk_start(d):
         check(r[3]["value"] == 1234, f"gems read as {r[3]}")
         check(read(os.path.join(mnt, "prefs.sqlite3")) == before and not aside(mnt), "the store was touched")
         return "the store is kept as it is, its 1234 gems are shown, the run plays on in memory"
-    finally:
-        subprocess.run(["umount", mnt])
 
 
 @case("reward after the disk fills", "the tmpfs filled during play, then a battle won")
 def full_disk_play(d):
-    mnt = os.path.join(d, "small")
-    os.makedirs(mnt)
-    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=384k", "tmpfs", mnt], capture_output=True).returncode:
-        raise Skip("no tmpfs mount allowed")
-    try:
-        g = fwdriver.Game(PROG, data_dir=mnt, seed=1, stderr=subprocess.PIPE)
-        fwdriver.boot(g)
-        fill(mnt)
-        try:
-            fwdriver.battle(g)
-        except Exception:
-            g.kill()
-            raise
-        gem = g.prefs("gem")
-        g.quit()
-        err = g.proc.stderr.read()
+    with small_disk(d, "384k") as mnt:
+        with open(os.path.join(d, "stderr.txt"), "w+") as errf:
+            g = fwdriver.Game(PROG, data_dir=mnt, seed=1, stderr=errf)
+            try:
+                fwdriver.boot(g)
+                fill(mnt)
+                fwdriver.battle(g)
+                gem = g.prefs("gem")
+            finally:
+                g.quit()
+            errf.seek(0)
+            err = errf.read()
         check(gem == 40, f"gem after the battle: {gem}")
-        check("Progress cannot be saved" in err or "cannot be written" in err, "no warning")
-        check(not aside(mnt), "the store was set aside")
+        check("cannot be written" in err, "no warning")
+        os.remove(os.path.join(mnt, "filler"))
+        db = sqlite3.connect(os.path.join(mnt, "prefs.sqlite3"))
+        ok = db.execute("pragma integrity_check").fetchone()[0]
+        db.close()
+        check(ok == "ok" and not aside(mnt), "the store was damaged or set aside")
         return "the reward is kept for the run, a toast says progress cannot be saved, the file keeps its last commit"
-    finally:
-        subprocess.run(["umount", mnt])
 
 
 @case("read-only prefs.sqlite3", "file mode 0444, game run as an unprivileged user (root writes through modes)")
