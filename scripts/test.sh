@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds with warnings as errors and runs every test; then the whole suite again built
 # with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing pass of the
-# libFuzzer targets built in that same tree.
-#   FW_SKIP_SANITIZE=1 / FW_SKIP_FUZZ=1 leave those stages out (local iteration only).
+# libFuzzer targets built in that same tree. The browser build is played in headless Chromium
+# after the first stage (scripts/web/test.sh).
+#   FW_SKIP_SANITIZE=1 / FW_SKIP_FUZZ=1 / FW_SKIP_WEB=1 leave those stages out (local iteration only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,6 +12,11 @@ jobs="$(nproc)"
 echo "== build and test"
 bash scripts/build.sh -DFW_WERROR=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+if [ "${FW_SKIP_WEB:-0}" != "1" ]; then
+  echo "== browser"
+  bash scripts/web/test.sh
+fi
 
 if [ "${FW_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== sanitizers"

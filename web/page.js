@@ -16,7 +16,7 @@
   if (params.has('seed')) args.push('--seed', params.get('seed'));
   if (params.has('paused')) args.push('--paused');
 
-  const stats = { firstFrameMs: null, syncs: 0, syncErrors: 0, persistent: true, lastSyncMs: null, syncing: false };
+  const stats = { firstFrameMs: null, syncs: 0, syncErrors: 0, persistent: true, lastSyncMs: null, syncing: false, syncMs: [] };
   const downloads = [];
   const frames = [];   // {work, interval} in ms, one per animation frame that ran steps
   let loopStart = 0, lastLoop = 0;
@@ -83,6 +83,7 @@
       syncing = false;
       stats.syncs++;
       stats.lastSyncMs = performance.now() - started;
+      stats.syncMs.push(stats.lastSyncMs);
       if (err) {
         stats.syncErrors++;
         console.warn('store: cannot copy to IndexedDB: ' + (err.message || err));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The browser check: sets up and builds the browser build, serves it on a free local port and
-# plays it in headless Chromium (web/test/play.mjs). Screenshots and figures.json go to
+# plays it in headless Chromium (web/test/play.mjs), comparing its automation replies with the
+# native program's. Screenshots and figures.json go to
 # build-web/test-artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -17,4 +18,4 @@ for _ in $(seq 50); do
 done
 address=$(grep -o 'http://[^ ]*' "$log" | head -n 1)
 [ -n "$address" ] || { echo "web test: the server did not start"; cat "$log"; exit 1; }
-node web/test/play.mjs "$address" "$WEB/test-artifacts"
+node web/test/play.mjs "$address" "$WEB/test-artifacts" "${FW_BUILD_DIR:-build}/fernwhistle"

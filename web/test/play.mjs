@@ -3,13 +3,16 @@
 // with 40 gems; a reload reads them back; a photo is saved and found among the downloads; the
 // page is kept as screenshots. Then the same page with IndexedDB blocked still plays and says
 // so. Any page error or console error fails the run. Frame times and the first frame are
-// written to ARTIFACTS/figures.json.
-//   node web/test/play.mjs URL ARTIFACTS
-import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+// written to ARTIFACTS/figures.json. Given the native program, a command script run in a paused
+// page must answer what the native --automation answers, line for line.
+//   node web/test/play.mjs URL ARTIFACTS [NATIVE_PROGRAM]
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
-const [url, artifacts] = process.argv.slice(2);
+const [url, artifacts, native] = process.argv.slice(2);
 if (!url || !artifacts) {
   console.error('usage: node play.mjs URL ARTIFACTS');
   process.exit(2);
@@ -187,6 +190,11 @@ async function playPhone(browser, phone) {
       if (!names.includes(want)) run.problems.push(`events.jsonl lacks ${want}`);
     }
     await run.stored();
+    // How long an acknowledged write waits for IndexedDB: the rest of its frame, then the copy.
+    figures.storeCopyMs = await page.evaluate(() => {
+      const t = fernwhistle.stats.syncMs.slice().sort((a, b) => a - b);
+      return { copies: t.length, median: t[Math.floor(t.length / 2)], max: t[t.length - 1] };
+    });
 
     await page.reload({ waitUntil: 'load' });
     await page.evaluate(() => fernwhistle.ready);
@@ -256,11 +264,43 @@ async function playBlocked(browser) {
   return { problems: run.problems.map(p => 'blocked storage: ' + p) };
 }
 
+// The same commands in a paused page (frames only through `advance`) and in the native program
+// at the canvas's pixel size give the same replies.
+async function sameReplies(browser) {
+  const script = ['advance 8', 'buttons', 'tap LoadingScreen.OnClickPlay', 'advance 3', 'buttons', 'prefs gem',
+    'where Home.OnClickBattle', 'tap Home.OnClickBattle', 'advance 12', 'active PersistentRoot', 'tap-at 540 960',
+    'advance 1', 'prefs numMatches', 'clock 60', 'focus lost', 'focus gained', 'nonsense'];
+  const dir = join(artifacts, 'protocol');
+  mkdirSync(dir, { recursive: true });
+  const { context, page, run } = await open(browser, phones[0], dir);
+  try {
+    await page.goto(url + '?seed=1&paused', { waitUntil: 'load' });
+    await page.evaluate(() => fernwhistle.ready);
+    const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    const inPage = [];
+    for (const line of script) inPage.push(JSON.stringify(await page.evaluate(l => fernwhistle.command(l), line)));
+    const data = mkdtempSync(join(tmpdir(), 'fw-web-protocol-'));
+    const out = execFileSync(native, ['--headless', '--automation', '--seed', '1', '--data-dir', data, '--size', size.join('x')],
+      { input: script.join('\n') + '\nquit\n', encoding: 'utf8' });
+    rmSync(data, { recursive: true, force: true });
+    const natively = out.trim().split('\n').slice(0, script.length);
+    script.forEach((line, i) => {
+      if (inPage[i] !== natively[i]) run.problems.push(`${line}: page ${inPage[i]}, native ${natively[i]}`);
+    });
+  } catch (e) {
+    run.problems.push(String(e.stack || e));
+  } finally {
+    await context.close();
+  }
+  return { problems: run.problems.map(p => 'protocol: ' + p) };
+}
+
 const browser = await puppeteer.launch({ executablePath: chromium, args });
 const results = [];
 try {
   for (const phone of phones) results.push(await playPhone(browser, phone));
   results.push(await playBlocked(browser));
+  if (native) results.push(await sameReplies(browser));
 } finally {
   await browser.close();
 }

@@ -21,35 +21,6 @@ SDL_Surface* Wrap(const RgbImage& img) {
                                               img.width * 3, SDL_PIXELFORMAT_RGB24);
 }
 
-// A write-only stream that grows a byte vector.
-struct VectorStream {
-    std::vector<uint8_t>* out;
-    size_t pos = 0;
-};
-
-Sint64 VsSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<VectorStream*>(rw->hidden.unknown.data1)->out->size()); }
-Sint64 VsSeek(SDL_RWops* rw, Sint64 off, int whence) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? static_cast<Sint64>(s->pos) : static_cast<Sint64>(s->out->size());
-    Sint64 p = base + off;
-    if (p < 0) return -1;
-    s->pos = static_cast<size_t>(p);
-    return p;
-}
-size_t VsRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t VsWrite(SDL_RWops* rw, const void* data, size_t size, size_t n) {
-    auto* s = static_cast<VectorStream*>(rw->hidden.unknown.data1);
-    size_t bytes = size * n;
-    if (s->pos + bytes > s->out->size()) s->out->resize(s->pos + bytes);
-    std::memcpy(s->out->data() + s->pos, data, bytes);
-    s->pos += bytes;
-    return n;
-}
-int VsClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
 }  // namespace
 
 bool RgbImage::SavePng(const std::string& file) const {
@@ -84,19 +55,16 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, 
     PutBe32(out, static_cast<uint32_t>(crc));
 }
 
-}  // namespace
-
-bool RgbImage::SaveQuickPng(const std::string& file) const {
-    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * height * 3) {
-        Log::Warn("save PNG " + file + ": the image is empty");
-        return false;
-    }
-    // Every row with filter "sub" (each byte less the one three to its left): nearly free, and
-    // flat areas become runs of zeros that the fastest level still packs well.
+// An 8-bit RGB PNG of the image at the given zlib level; empty when the image is empty or the
+// compression fails. Every row has filter "sub" (each byte less the one three to its left):
+// nearly free, and flat areas become runs of zeros that even the fastest level packs well.
+std::vector<uint8_t> RgbPng(const RgbImage& img, int level) {
+    const int width = img.width, height = img.height;
+    if (width <= 0 || height <= 0 || img.pixels.size() != static_cast<size_t>(width) * height * 3) return {};
     const size_t row = static_cast<size_t>(width) * 3;
     std::vector<uint8_t> raw((row + 1) * height);
     for (int y = 0; y < height; ++y) {
-        const uint8_t* src = pixels.data() + y * row;
+        const uint8_t* src = img.pixels.data() + y * row;
         uint8_t* dst = raw.data() + y * (row + 1);
         dst[0] = 1;
         std::memcpy(dst + 1, src, 3);
@@ -104,10 +72,7 @@ bool RgbImage::SaveQuickPng(const std::string& file) const {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK) {
-        Log::Warn("save PNG " + file + ": cannot compress");
-        return false;
-    }
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), level) != Z_OK) return {};
     std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<uint8_t> header;
     PutBe32(header, static_cast<uint32_t>(width));
@@ -116,6 +81,17 @@ bool RgbImage::SaveQuickPng(const std::string& file) const {
     PutChunk(out, "IHDR", header.data(), header.size());
     PutChunk(out, "IDAT", packed.data(), packedSize);
     PutChunk(out, "IEND", nullptr, 0);
+    return out;
+}
+
+}  // namespace
+
+bool RgbImage::SaveQuickPng(const std::string& file) const {
+    std::vector<uint8_t> out = RgbPng(*this, Z_BEST_SPEED);
+    if (out.empty()) {
+        Log::Warn("save PNG " + file + ": the image is empty or cannot be compressed");
+        return false;
+    }
     FILE* f = std::fopen(file.c_str(), "wb");
     bool ok = f && std::fwrite(out.data(), 1, out.size(), f) == out.size();
     if (f && std::fclose(f) != 0) ok = false;
@@ -123,28 +99,10 @@ bool RgbImage::SaveQuickPng(const std::string& file) const {
     return ok;
 }
 
+// The same RGB file in every build (SDL_image's own writer adds alpha where it has no libpng).
 std::vector<uint8_t> RgbImage::EncodePng() const {
-    std::vector<uint8_t> out;
-    SDL_Surface* s = Wrap(*this);
-    if (!s) return out;
-    VectorStream vs{&out, 0};
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        SDL_FreeSurface(s);
-        return out;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &vs;
-    rw->size = VsSize;
-    rw->seek = VsSeek;
-    rw->read = VsRead;
-    rw->write = VsWrite;
-    rw->close = VsClose;
-    if (IMG_SavePNG_RW(s, rw, 1) != 0) {
-        Log::Warn(std::string("encode PNG: ") + IMG_GetError());
-        out.clear();
-    }
-    SDL_FreeSurface(s);
+    std::vector<uint8_t> out = RgbPng(*this, Z_DEFAULT_COMPRESSION);
+    if (out.empty()) Log::Warn("encode PNG: the image is empty or cannot be compressed");
     return out;
 }
 
