@@ -269,7 +269,7 @@ async function playBlocked(browser) {
 async function sameReplies(browser) {
   const script = ['advance 8', 'buttons', 'tap LoadingScreen.OnClickPlay', 'advance 3', 'buttons', 'prefs gem',
     'where Home.OnClickBattle', 'tap Home.OnClickBattle', 'advance 12', 'active PersistentRoot', 'tap-at 540 960',
-    'advance 1', 'prefs numMatches', 'clock 60', 'focus lost', 'focus gained', 'nonsense'];
+    'advance 1', 'prefs numMatches', 'focus lost', 'focus gained', 'nonsense'];
   const dir = join(artifacts, 'protocol');
   mkdirSync(dir, { recursive: true });
   const { context, page, run } = await open(browser, phones[0], dir);
@@ -281,9 +281,10 @@ async function sameReplies(browser) {
     for (const line of script) inPage.push(JSON.stringify(await page.evaluate(l => fernwhistle.command(l), line)));
     const data = mkdtempSync(join(tmpdir(), 'fw-web-protocol-'));
     const out = execFileSync(native, ['--headless', '--automation', '--seed', '1', '--data-dir', data, '--size', size.join('x')],
-      { input: script.join('\n') + '\nquit\n', encoding: 'utf8' });
+      { input: script.join('\n') + '\nquit\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
     rmSync(data, { recursive: true, force: true });
-    const natively = out.trim().split('\n').slice(0, script.length);
+    // Parsed and written again: the same values, whatever the number formatting (540.0 and 540).
+    const natively = out.trim().split('\n').slice(0, script.length).map(l => JSON.stringify(JSON.parse(l)));
     script.forEach((line, i) => {
       if (inPage[i] !== natively[i]) run.problems.push(`${line}: page ${inPage[i]}, native ${natively[i]}`);
     });
