@@ -22,6 +22,7 @@ struct ServerReply {
     enum Kind { Missing, Unreadable, Throttled, Ok } kind = Missing;
     nlohmann::json values = nlohmann::json::object();
     double throttleSeconds = 0;
+    std::string error;   // why an unreadable file was refused
 };
 
 ServerReply AskServer(const std::string& dataDir) {
@@ -36,7 +37,7 @@ ServerReply AskServer(const std::string& dataDir) {
             r.throttleSeconds = eng::Resources::NumberIn(j, file, "__throttle_seconds", 0, 0, 86400.0 * 365);
         r.values = std::move(j);
     } catch (const eng::ContentError& e) {
-        eng::Log::Warn(std::string("remote config: cannot read remote_config.json (") + e.what() + "); fetch failed");
+        r.error = std::string("remote config: cannot read remote_config.json (") + e.what() + "); fetch failed";
         r.kind = ServerReply::Unreadable;
         return r;
     }
@@ -173,6 +174,9 @@ void AnalyticsSdk::FetchAsync(int64_t cacheExpirationSeconds, std::function<void
     bool cached = haveFetched_ && cacheExpirationSeconds > 0 && now - info_.fetchTime < cacheExpirationSeconds * 1000;
     if (!cached) {
         ServerReply r = AskServer(dataDir_);
+        // The same refusal is said once, not at every fetch.
+        if (!r.error.empty() && r.error != lastError_) eng::Log::Warn(r.error);
+        lastError_ = r.error;
         switch (r.kind) {
             case ServerReply::Ok:
                 fetched_.clear();

@@ -89,6 +89,7 @@ private:
     std::string dataDir_;
     std::shared_ptr<EventLog> log_;
     double depDelay_ = 0.05;
+    std::string lastError_;
     std::vector<std::thread> workers_;
     std::vector<std::shared_ptr<eng::HandOver>> handOvers_;
     std::shared_ptr<std::atomic<bool>> alive_;
