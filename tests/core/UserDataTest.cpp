@@ -154,6 +154,36 @@ TEST_F(UserDataTest, ShopDailyOfferFollowsTheStoredTime) {
     EXPECT_TRUE(log.Contains("String is not a time value"));
 }
 
+// Past year 9999 the clock holds two days before the last four-digit moment: a claim stamps a time
+// that reads back, and the offer does not open again at every visit.
+TEST_F(UserDataTest, AClockPastYear9999StampsTimesThatReadBack) {
+    Engine().time().FixClock(int64_t{400000000000});   // year 14645
+    const std::string stamp = UserData::FormatDateTime(UserData::NowUtc() + 86400);
+    EXPECT_EQ(stamp, "12/30/9999 23:59:59");
+    ASSERT_TRUE(UserData::ParseDateTime(stamp));
+    User().SetTimeDailyReward(stamp);
+    EXPECT_FALSE(User().CanReceiveDailyReward());
+}
+
+TEST_F(UserDataTest, StoredValuesOutOfTheirRangeReadSafely) {
+    // A language that is none shows English; a short mission string leaves the rest unclaimed.
+    for (int id : {-1, 5, 9}) {
+        UserData::SetLanguageId(id);
+        EXPECT_EQ(UserData::GetLanguageId(), Configs::ENGLISH) << id;
+    }
+    UserData::SetLanguageId(Configs::RUSSIAN);
+    EXPECT_EQ(UserData::GetLanguageId(), Configs::RUSSIAN);
+    User().SetMissionData("11");
+    EXPECT_EQ(User().MissionData(), "1100000000");
+    // Counters saturate.
+    UserData::SetGem(2147483600);
+    UserData::AddGem(400);
+    EXPECT_EQ(UserData::GetGem(), 2147483647);
+    UserData::AddGem(-2147483647);
+    EXPECT_EQ(UserData::GetGem(), 0);
+    EXPECT_EQ(UserData::SaturatingAdd(-2147483647 - 1, -1), -2147483647 - 1);
+}
+
 TEST(DateTimeTextTest, InvariantGeneralFormRoundTrips) {
     // 2026-12-19 07:05:00 UTC
     const int64_t t = 1797663900;
