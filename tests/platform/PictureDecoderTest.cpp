@@ -7,7 +7,6 @@
 #include "platform/engine/ContentError.h"
 #include "platform/engine/PictureDecoder.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/display/TextureCache.h"
 
 using namespace eng;
 using platformtest::PlatformTest;
@@ -62,29 +61,4 @@ TEST_F(PictureDecoderTest, AFileThatCannotBeDecodedSaysWhichWhenItIsDrawn) {
     } catch (const ContentError& e) {
         EXPECT_EQ(e.File(), "Test/broken.png");
     }
-}
-
-TEST_F(PictureDecoderTest, TexturesUnseenForLongStayUnderTheBudgetAndTheLeastRecentGoOverIt) {
-    // 80 pictures of 1 MB of texture each against a 64 MB budget.
-    const int kCount = 80;
-    for (int i = 0; i < kCount; ++i)
-        platformtest::WriteSolidPng(content_ + "/Big/b" + std::to_string(100 + i) + ".png", 512, 512, 10, 20,
-                                    static_cast<uint8_t>(i));
-    std::vector<const Sprite*> sprites = E().resources().LoadAllSprites("Big");
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-    {
-        TextureCache cache(r);
-        for (int i = 0; i < 40; ++i) ASSERT_NE(cache.Get(sprites[static_cast<size_t>(i)], 1.f, static_cast<uint64_t>(i)), nullptr);
-        cache.EndFrame(100000, true);   // long unseen, but 40 MB: all stay
-        for (int i = 0; i < 40; ++i) EXPECT_NE(sprites[static_cast<size_t>(i)]->texture, nullptr) << i;
-        for (int i = 40; i < kCount; ++i) ASSERT_NE(cache.Get(sprites[static_cast<size_t>(i)], 1.f, static_cast<uint64_t>(i)), nullptr);
-        cache.Get(sprites[0], 1.f, 100000);   // seen again just now
-        cache.EndFrame(100001, true);   // 80 MB: the 16 least recently drawn of those unseen go
-        EXPECT_NE(sprites[0]->texture, nullptr);
-        for (int i = 1; i <= 16; ++i) EXPECT_EQ(sprites[static_cast<size_t>(i)]->texture, nullptr) << i;
-        for (int i = 17; i < kCount; ++i) EXPECT_NE(sprites[static_cast<size_t>(i)]->texture, nullptr) << i;
-    }
-    SDL_DestroyRenderer(r);
-    SDL_FreeSurface(target);
 }

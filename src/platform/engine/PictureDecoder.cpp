@@ -13,7 +13,7 @@ namespace eng {
 namespace {
 
 PictureDecoder* g_current = nullptr;
-constexpr size_t kHoldBytes = 24u << 20;
+constexpr size_t kHoldBytes = 8u << 20;
 
 size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * s->h : 0; }
 

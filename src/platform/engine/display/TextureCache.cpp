@@ -16,13 +16,6 @@ namespace eng {
 namespace {
 
 constexpr uint64_t kEvictAfterFrames = 600;    // ten seconds at 60 frames a second
-constexpr size_t kBudgetBytes = 64u << 20;     // texture pixels kept however long unseen
-
-size_t Bytes(SDL_Texture* t) {
-    int w = 0, h = 0;
-    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0) return 0;
-    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-}
 
 }  // namespace
 
@@ -69,21 +62,18 @@ void TextureCache::EndFrame(uint64_t frame, bool sweep) {
     for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
     retired_.clear();
     if (!sweep) return;
-    size_t held = 0;
-    std::vector<const Sprite*> unseen;
-    for (const Sprite* s : textured_) {
-        if (s->textureOwner != renderer_) continue;
-        held += Bytes(s->texture);
-        if (!s->file.empty() && frame - s->drawnFrame >= kEvictAfterFrames) unseen.push_back(s);
-    }
-    if (held <= kBudgetBytes || unseen.empty()) return;
-    std::sort(unseen.begin(), unseen.end(), [](const Sprite* a, const Sprite* b) { return a->drawnFrame < b->drawnFrame; });
-    for (const Sprite* s : unseen) {
-        if (held <= kBudgetBytes) break;
-        held -= Bytes(s->texture);
-        Release(*s);
-    }
-    // The freed pixels go back to the system rather than waiting in the heap for the next screen.
+    auto unseen = [&](const Sprite* s) {
+        if (s->file.empty() || s->textureOwner != renderer_ || frame - s->drawnFrame < kEvictAfterFrames) return false;
+        SDL_DestroyTexture(s->texture);
+        s->texture = nullptr;
+        s->textureOwner = nullptr;
+        return true;
+    };
+    auto kept = std::remove_if(textured_.begin(), textured_.end(), unseen);
+    if (kept == textured_.end()) return;
+    textured_.erase(kept, textured_.end());
+    // The freed pixels go back to the system rather than waiting in the heap: without it the
+    // window's resident memory grew battle by battle while the live textures stayed bounded.
     malloc_trim(0);
 }
 

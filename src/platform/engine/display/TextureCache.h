@@ -1,10 +1,8 @@
 // TextureCache: the textures of the sprites a renderer draws, cached on the sprites themselves.
 // A picture from a file that is drawn smaller than it is keeps a quarter, a half or three quarters
 // of its pixels, averaged down once (the window at half the canvas size holds and fills a quarter
-// of the pixels); drawn larger later, it is made again. While the textures hold more than a budget,
-// those of pictures from files not drawn for a while (a screen left behind) go, least recently
-// drawn first, and decode again if the picture comes back; under it nothing goes, so going back
-// and forth between the screens of a battle decodes nothing twice.
+// of the pixels); drawn larger later, it is made again. Textures of pictures from files that were
+// not drawn for a while (a screen left behind) go; they decode again if the picture comes back.
 // A sprite must outlive the cache, or be released first (game-made pictures whose pixels change).
 #pragma once
 #include <cstdint>
