@@ -74,7 +74,10 @@ void TextureCache::EndFrame(uint64_t frame, bool sweep) {
     textured_.erase(kept, textured_.end());
     // The freed pixels go back to the system rather than waiting in the heap: without it the
     // window's resident memory grew battle by battle while the live textures stayed bounded.
+    // Only glibc has it (the browser build's C library keeps freed pages for the next screen).
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
 }
 
 void TextureCache::Release(const Sprite& sprite) {
