@@ -115,6 +115,9 @@ SDL_Surface* PictureDecoder::Take(DecodeJob& job, const std::string& path, bool&
     auto forget = [&] {
         all_.erase(std::remove_if(all_.begin(), all_.end(), [&](const auto& j) { return j.get() == &job; }), all_.end());
     };
+    // A running job may finish and then be dropped by a later one before this thread wakes, so
+    // both ends of the wait are answered.
+    done_.wait(lock, [&] { return job.state != DecodeJob::State::Running; });
     if (job.state == DecodeJob::State::Queued || job.state == DecodeJob::State::Dropped) {   // the caller decodes it
         queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; }),
                      queue_.end());
@@ -122,7 +125,6 @@ SDL_Surface* PictureDecoder::Take(DecodeJob& job, const std::string& path, bool&
         forget();
         return nullptr;
     }
-    done_.wait(lock, [&] { return job.state == DecodeJob::State::Done; });
     job.state = DecodeJob::State::Taken;
     held_ -= Bytes(job.surface);
     forget();
