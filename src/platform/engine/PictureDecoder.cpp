@@ -19,7 +19,7 @@ size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * 
 
 }  // namespace
 
-PictureDecoder::PictureDecoder(int threads) : wanted_(std::max(1, threads)) {
+PictureDecoder::PictureDecoder(int threads) : wanted_(std::max(0, threads)) {
     IMG_Init(IMG_INIT_PNG);   // once on this thread: the loader's start-up is not safe to race
     g_current = this;
 }
@@ -66,7 +66,7 @@ SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool&
 }
 
 void PictureDecoder::Prefetch(const Sprite* s) {
-    if (!s || s->file.empty() || s->surface || s->pending) return;
+    if (wanted_ == 0 || !s || s->file.empty() || s->surface || s->pending) return;   // no workers: first draw decodes
     auto job = std::make_shared<DecodeJob>();
     job->file = s->file;
     s->pending = job;

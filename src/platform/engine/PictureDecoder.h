@@ -34,7 +34,7 @@ struct DecodeJob {
 
 class PictureDecoder {
 public:
-    explicit PictureDecoder(int threads = 2);
+    explicit PictureDecoder(int threads = 2);   // 0: no workers, every picture decodes on its first draw
     ~PictureDecoder();   // waits for running decodes; frees results nobody took
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;

@@ -77,8 +77,14 @@ double WavSeconds(const std::string& file) {
 
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+constexpr int kDecoderThreads = 0;   // the browser build has no threads
+#else
+constexpr int kDecoderThreads = 2;
+#endif
+
 Resources::Resources(std::vector<std::string> roots)
-    : roots_(std::move(roots)), decoder_(std::make_unique<PictureDecoder>()) {}
+    : roots_(std::move(roots)), decoder_(std::make_unique<PictureDecoder>(kDecoderThreads)) {}
 
 Resources::~Resources() {
     for (auto& [k, s] : sprites_)
