@@ -3,7 +3,7 @@
 # with clang, AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing pass of the
 # libFuzzer targets built in that same tree. The browser build is played in headless Chromium
 # after the first stage (scripts/web/test.sh).
-#   FW_SKIP_SANITIZE=1 / FW_SKIP_FUZZ=1 leave those stages out (local iteration only); FW_WEB=1 adds the browser stage.
+#   FW_SKIP_SANITIZE=1 / FW_SKIP_FUZZ=1 / FW_SKIP_WEB=1 leave those stages out (local iteration only).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -13,8 +13,7 @@ echo "== build and test"
 bash scripts/build.sh -DFW_WERROR=ON
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-# Off until the browser build boots again on the latest sources (an exception at start).
-if [ "${FW_WEB:-0}" = "1" ]; then
+if [ "${FW_SKIP_WEB:-0}" != "1" ]; then
   echo "== browser"
   bash scripts/web/test.sh
 fi
