@@ -1,6 +1,7 @@
 // What the body, clothes and accessory drawings share: the body's landmarks in doll space, the
 // palettes, and every category's drawing function (defined in WardrobeBody.cpp,
-// WardrobeClothes.cpp and WardrobeAccessories.cpp; dispatched by WardrobeItems.cpp).
+// WardrobeFace.cpp, WardrobeClothes.cpp and WardrobeAccessories.cpp; dispatched by
+// WardrobeItems.cpp).
 #pragma once
 #include <cairo.h>
 
