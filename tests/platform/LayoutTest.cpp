@@ -265,6 +265,41 @@ TEST_F(LayoutTest, EdgesAnchorInsideTheSafeAreaAndStretchedNodesFillTheCanvas) {
     EXPECT_THROW(Layouts::InstantiateJson(bad, "bad.json", Scene()), ContentError);
 }
 
+TEST_F(LayoutTest, ACoverScaledNodeKeepsItsContentOnTheCoverBackgroundAtEveryShape) {
+    // A 9:16 cover background and a stage laid out on it: the doll's feet at a point of the
+    // floor, 650 units below the picture's middle and 200 left of it.
+    json j = json::parse(R"({"type": "Node", "name": "screen", "children": [
+        {"type": "Image", "name": "bg", "stretch": true, "cover": true},
+        {"type": "Node", "name": "stage", "size": [1080, 1920], "coverScale": true, "children": [
+            {"type": "Node", "name": "feet", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
+             "pos": [-200, 310], "size": [40, 20]}]}]})");
+    Node* screen = Layouts::InstantiateJson(j, "inline.json", Scene());
+    struct Case { Vec2 parent; float k; } cases[] = {
+        {{1080, 1920}, 1.f},          // the design shape: nothing moves
+        {{1080, 2400}, 1.25f},        // tall phone: the picture grows to the height, sides cropped
+        {{1440, 1920}, 4.f / 3.f},    // tablet: grows to the width, top and bottom cropped
+        {{2560, 1920}, 2560.f / 1080},
+    };
+    Node* feet = screen->Find("feet");
+    for (const Case& c : cases) {
+        screen->SetSize(c.parent);
+        // Where the centred cover picture shows that floor point: its offset times the picture's scale.
+        Vec3 w = feet->WorldPosition();
+        EXPECT_NEAR(w.x, -200 * c.k, 0.01) << c.parent.x << "x" << c.parent.y;
+        EXPECT_NEAR(w.y, -650 * c.k, 0.01) << c.parent.x << "x" << c.parent.y;
+        EXPECT_NEAR(feet->RectSize().x, 40, 0.01);   // own units stay design units
+        EXPECT_TRUE(feet->ContainsWorldPoint({w.x + 19 * c.k, w.y}));
+        EXPECT_FALSE(feet->ContainsWorldPoint({w.x + 21 * c.k, w.y}));
+        Vec2 back = feet->WorldToLocal({w.x, w.y});
+        EXPECT_NEAR(back.x, 0, 0.01);
+        EXPECT_NEAR(back.y, 0, 0.01);
+    }
+    EXPECT_EQ(screen->Find("stage")->LocalScale().x, 1.f);   // a scale tween still starts from 1
+
+    json bad = json::parse(R"({"type": "Node", "name": "x", "coverScale": "yes"})");
+    EXPECT_THROW(Layouts::InstantiateJson(bad, "bad.json", Scene()), ContentError);
+}
+
 TEST_F(LayoutTest, AGroupLaysOutAgainOnlyAfterAChangeThatPlacesItsItems) {
     auto* holder = Add<Node>("holder");
     holder->SetSize({400, 600});

@@ -519,6 +519,24 @@ TEST_F(RenderTest, EdgeContentDrawsInsideTheSafeAreaAndCoverPicturesFillTheirRec
     EXPECT_GT(At(img, 1070, 1910).b, 240);
 }
 
+TEST_F(RenderTest, ACoverScaledNodeIsDrawnAndTappedWhereNodeMathsPutsIt) {
+    // A 540x800 box on the 1080x1920 canvas covers it at 2.4 times; a 50-unit square 100 units
+    // right of and above its middle is drawn 120 pixels wide, its middle 240 pixels off the centre.
+    auto* box = Add<Node>("box");
+    box->SetSize({540, 800});
+    box->SetCoverScale(true);
+    auto* sq = Add<Image>("sq", box);
+    sq->SetSprite(E().resources().LoadSprite("Test/red"));
+    sq->SetSize({50, 50});
+    sq->SetAnchoredPosition({100, 100});
+    RgbImage img = E().Capture(1080, 1920, {});
+    EXPECT_GT(At(img, 540 + 240, 960 - 240).r, 240);
+    EXPECT_GT(At(img, 540 + 240 + 55, 960 - 240 - 55).r, 240);   // inside only when scaled
+    EXPECT_GT(At(img, 540 + 240 + 65, 960 - 240).g, 240);        // white beyond its edge
+    EXPECT_EQ(D().HitTest(Root(), C({240 + 55, 240})), sq);
+    EXPECT_NE(D().HitTest(Root(), C({240 + 65, 240})), sq);
+}
+
 TEST_F(RenderTest, ASlicedPanelAtAnOddScaleHasNoSeams) {
     auto* bg = Add<Image>("bg");
     bg->SetSprite(E().resources().LoadSprite("Test/blue"));

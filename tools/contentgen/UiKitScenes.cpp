@@ -697,7 +697,7 @@ void RecommendLook(cairo_t* cr, int w, int h, int theme, int look) {
     cairo_stroke(cr);
 }
 
-void HomeBg(cairo_t* cr, int w, int h) {
+void HomeBg(cairo_t* cr, int w, int h, bool rug) {
     // A bright dressing room: pink wall with soft arches, a rug under the doll.
     cairo_rectangle(cr, 0, 0, w, h);
     FillVertical(cr, 0, h, Hex("#ffd9ea"), Hex("#ffeef6"));
@@ -713,12 +713,14 @@ void HomeBg(cairo_t* cr, int w, int h) {
     cairo_close_path(cr);
     FillVertical(cr, h * 0.02, h * 0.72, Hex("#fff7fb"), Hex("#ffe3ef"));
     Floor(cr, w, h, h * 0.72, Hex("#f3c6da"));
-    Ellipse(cr, w * 0.5, h * 0.82, w * 0.42, h * 0.06);
-    Set(cr, Hex("#d9ccfa"));
-    cairo_fill(cr);
-    Ellipse(cr, w * 0.5, h * 0.82, w * 0.36, h * 0.045);
-    Set(cr, Hex("#e9e0ff"));
-    cairo_fill(cr);
+    if (rug) {
+        Ellipse(cr, w * 0.5, h * 0.82, w * 0.42, h * 0.06);
+        Set(cr, Hex("#d9ccfa"));
+        cairo_fill(cr);
+        Ellipse(cr, w * 0.5, h * 0.82, w * 0.36, h * 0.045);
+        Set(cr, Hex("#e9e0ff"));
+        cairo_fill(cr);
+    }
     // Plants and a lamp at the sides.
     for (int s : {0, 1}) {
         double x = s ? w * 0.92 : w * 0.08;
@@ -774,16 +776,18 @@ void LoadingBg(cairo_t* cr, int w, int h) {
     Cloud(cr, w * 0.6, h * 0.96, 80, Hex("#ffffffdd"));
 }
 
-void DressupBg(cairo_t* cr, int w, int h) {
+void DressupBg(cairo_t* cr, int w, int h, bool stage) {
     // The studio: lilac backdrop with a spotlight and a round stage.
     cairo_rectangle(cr, 0, 0, w, h);
     FillVertical(cr, 0, h, Hex("#e6dcff"), Hex("#ffe3ef"));
     cairo_rectangle(cr, 0, 0, w, h);
     FillRadial(cr, w * 0.5, h * 0.45, w * 0.8, Hex("#ffffffaa"), Hex("#ffffff00"));
-    Ellipse(cr, w * 0.5, h * 0.8, w * 0.45, h * 0.07);
-    FillVertical(cr, h * 0.73, h * 0.87, Hex("#ffb3d1"), Hex("#ff8ab8"));
-    Ellipse(cr, w * 0.5, h * 0.79, w * 0.42, h * 0.055);
-    FillVertical(cr, h * 0.73, h * 0.85, Hex("#fff0f6"), Hex("#ffd0e3"));
+    if (stage) {
+        Ellipse(cr, w * 0.5, h * 0.8, w * 0.45, h * 0.07);
+        FillVertical(cr, h * 0.73, h * 0.87, Hex("#ffb3d1"), Hex("#ff8ab8"));
+        Ellipse(cr, w * 0.5, h * 0.79, w * 0.42, h * 0.055);
+        FillVertical(cr, h * 0.73, h * 0.85, Hex("#fff0f6"), Hex("#ffd0e3"));
+    }
     // Two soft-box lights on stands at the sides.
     for (int sd : {-1, 1}) {
         double x = w * 0.5 + sd * w * 0.4;
@@ -811,6 +815,45 @@ void DressupBg(cairo_t* cr, int w, int h) {
     Sparkles(cr, w, h, 40, 9, pal::white, 0.7);
 }
 
+// A stage backdrop is drawn 3:4 so a tablet shows it whole at the scale a phone does: the scene
+// fills the 9:16 middle (what a phone shows, unchanged) and each side band mirrors the scene's
+// edge, so walls, floors and drapes run on without a seam. The mirrored copy is drawn without the
+// scene's centrepiece (the doll's rug or stage), which would show again at the sides.
+constexpr int kBackdropW = 540, kBackdropH = 960, kBackdropWide = 720;
+
+using Scene = std::function<void(cairo_t*, int w, int h, bool centrepiece)>;
+
+cairo_surface_t* SceneSurface(const Scene& scene, int w, int h, bool centrepiece) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* c = cairo_create(s);
+    scene(c, w, h, centrepiece);
+    cairo_destroy(c);
+    return s;
+}
+
+Picture Backdrop(std::string path, Scene scene) {
+    return {std::move(path), kBackdropWide, kBackdropH, [scene = std::move(scene)](cairo_t* cr, int w, int h) {
+                cairo_surface_t* mid = SceneSurface(scene, kBackdropW, h, true);
+                cairo_surface_t* edge = SceneSurface(scene, kBackdropW, h, false);
+                double side = (w - kBackdropW) / 2.0;
+                cairo_set_source_surface(cr, mid, side, 0);
+                cairo_paint(cr);
+                for (int s : {-1, 1}) {   // left band mirrors the left edge, right band the right
+                    cairo_save(cr);
+                    double x0 = s < 0 ? 0 : side + kBackdropW;
+                    cairo_rectangle(cr, x0, 0, side, h);
+                    cairo_clip(cr);
+                    cairo_translate(cr, s < 0 ? 2 * side : 2 * (side + kBackdropW), 0);
+                    cairo_scale(cr, -1, 1);
+                    cairo_set_source_surface(cr, edge, side, 0);
+                    cairo_paint(cr);
+                    cairo_restore(cr);
+                }
+                cairo_surface_destroy(mid);
+                cairo_surface_destroy(edge);
+            }};
+}
+
 std::string Name(const char* fmt, int a, int b = 0) {
     char buf[64];
     std::snprintf(buf, sizeof buf, fmt, a, b);
@@ -826,15 +869,15 @@ std::vector<Picture> ScenePictures() {
     std::vector<Picture> v;
     for (int t = 0; t < 6; ++t) {
         v.push_back({Name("Themes/theme%02d", t), 280, 336, [t](cairo_t* cr, int w, int h) { ThemeCard(cr, w, h, t); }});
-        v.push_back({Name("Backgrounds/bg_theme%02d", t), 540, 960, [t](cairo_t* cr, int w, int h) { ThemeScene(cr, w, h, t); }});
+        v.push_back(Backdrop(Name("Backgrounds/bg_theme%02d", t), [t](cairo_t* cr, int w, int h, bool) { ThemeScene(cr, w, h, t); }));
         v.push_back({Name("Recommend/bg%02d", t), 500, 660, [t](cairo_t* cr, int w, int h) { RecommendBg(cr, w, h, t); }});
         for (int k = 0; k < kLooksPerTheme[t]; ++k)
             v.push_back({Name("Recommend/theme%02d/rec%02d", t, k), 240, 360,
                          [t, k](cairo_t* cr, int w, int h) { RecommendLook(cr, w, h, t, k); }});
     }
-    v.push_back({"Backgrounds/home", 540, 960, HomeBg});
+    v.push_back(Backdrop("Backgrounds/home", HomeBg));
     v.push_back({"Backgrounds/loading", 540, 960, LoadingBg});
-    v.push_back({"Backgrounds/dressup", 540, 960, DressupBg});
+    v.push_back(Backdrop("Backgrounds/dressup", DressupBg));
     return v;
 }
 

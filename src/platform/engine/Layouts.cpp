@@ -180,6 +180,7 @@ private:
             if (!has("size")) n.SetSizeDelta({0, 0});
         }
         if (has("safe")) n.SetInSafeArea(Bool(j["safe"], file, "safe"));
+        if (has("coverScale")) n.SetCoverScale(Bool(j["coverScale"], file, "coverScale"));
         if (has("pivot")) n.SetPivot(V2(j["pivot"], file, "pivot"));
         if (has("pos")) n.SetAnchoredPosition(V2(j["pos"], file, "pos"));
         if (has("size")) n.SetSizeDelta(V2(j["size"], file, "size"));

@@ -413,8 +413,16 @@ void Node::SetLocalPosition(Vec3 p) {
     Moved();
 }
 
+float Node::CoverFactorWithin(Vec2 parentSize) const {
+    if (!coverScale_ || !parent_) return 1.f;
+    Vec2 s = RectSizeWithin(parentSize);
+    if (s.x <= 0.f || s.y <= 0.f) return 1.f;
+    return std::max(parentSize.x / s.x, parentSize.y / s.y);
+}
+
 Vec2 Node::LocalToWorld(Vec2 p) const {
-    Vec2 q = Rotate({p.x * scale_.x, p.y * scale_.y}, rotation_);
+    float k = coverScale_ && parent_ ? CoverFactorWithin(parent_->RectSize()) : 1.f;
+    Vec2 q = Rotate({p.x * scale_.x * k, p.y * scale_.y * k}, rotation_);
     Vec3 lp = LocalPosition();
     q = {q.x + lp.x, q.y + lp.y};
     return parent_ ? parent_->LocalToWorld(q) : q;
@@ -423,7 +431,9 @@ Vec2 Node::LocalToWorld(Vec2 p) const {
 Vec2 Node::ParentToLocal(Vec2 p, Vec2 parentSize) const {
     Vec2 r = AnchorReferenceWithin(parentSize);
     Vec2 q = Rotate({p.x - (r.x + anchoredPos_.x), p.y - (r.y + anchoredPos_.y)}, -rotation_);
-    return {scale_.x != 0.f ? q.x / scale_.x : 0.f, scale_.y != 0.f ? q.y / scale_.y : 0.f};
+    float k = CoverFactorWithin(parentSize);
+    float sx = scale_.x * k, sy = scale_.y * k;
+    return {sx != 0.f ? q.x / sx : 0.f, sy != 0.f ? q.y / sy : 0.f};
 }
 
 Vec2 Node::WorldToLocal(Vec2 p) const {

@@ -100,6 +100,13 @@ public:
     // Anchor to the part of the parent's rect inside the root's safe-area inset (edge content).
     void SetInSafeArea(bool on) { inSafeArea_ = on; Resized(); }
     bool InSafeArea() const { return inSafeArea_; }
+    // Cover scale: the node's rect is the shape its content was laid out on (a "cover" picture's
+    // shape); the node grows as a unit about its pivot until that rect covers the parent's rect,
+    // as a cover picture of that shape grows to fill it, so what stands on the picture stays on it.
+    void SetCoverScale(bool on) { coverScale_ = on; Moved(); }
+    bool CoverScale() const { return coverScale_; }
+    // The factor that adds to the local scale for a parent of that size (1 without cover scale).
+    float CoverFactorWithin(Vec2 parentSize) const;
     // On a root (the canvas): the inset in its units, kept clear by nodes in the safe area.
     void SetSafeInsets(Insets i) { safeInsets_ = i; }
     Insets SafeInsets() const { return safeInsets_; }
@@ -230,6 +237,7 @@ private:
     float rotation_ = 0;
     float z_ = 0;
     bool inSafeArea_ = false;
+    bool coverScale_ = false;
     Insets safeInsets_{};
     std::map<std::string, Handler> handlers_;
 };

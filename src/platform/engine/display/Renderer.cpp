@@ -34,6 +34,7 @@ Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
     float r = n.Rotation() * 3.14159265358979f / 180.f;
     float cs = std::cos(r), sn = std::sin(r);
     Vec3 s = n.LocalScale();
+    if (hasParent) extraScale *= n.CoverFactorWithin(parentSize);
     float sx = s.x * extraScale, sy = s.y * extraScale;
     return {cs * sx, sn * sx, -sn * sy, cs * sy, lp.x, lp.y};
 }
