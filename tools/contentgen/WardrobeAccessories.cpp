@@ -13,18 +13,9 @@ void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
     int kind = (index - 1) % 12, v = (index - 1) / 12;
     switch (kind) {
     case 0:
-        if (v == 0) {   // a bow on the side of the head
-            cairo_move_to(cr, 262, 82); cairo_line_to(cr, 300, 58); cairo_line_to(cr, 300, 106); cairo_close_path(cr);
-            cairo_move_to(cr, 262, 82); cairo_line_to(cr, 224, 58); cairo_line_to(cr, 224, 106); cairo_close_path(cr);
-        } else {        // a big bow on top with long tails
-            cairo_move_to(cr, 200, 60); cairo_curve_to(cr, 160, 10, 120, 30, 130, 70); cairo_curve_to(cr, 140, 96, 180, 80, 200, 60);
-            cairo_move_to(cr, 200, 60); cairo_curve_to(cr, 240, 10, 280, 30, 270, 70); cairo_curve_to(cr, 260, 96, 220, 80, 200, 60);
-            cairo_move_to(cr, 194, 64); cairo_line_to(cr, 170, 130); cairo_line_to(cr, 184, 126); cairo_line_to(cr, 200, 66);
-            cairo_move_to(cr, 206, 64); cairo_line_to(cr, 230, 130); cairo_line_to(cr, 216, 126); cairo_line_to(cr, 200, 66);
-        }
-        Fabric(cr, c, index % 2 ? Pattern::Dots : Pattern::Plain, AccentFor(c, index));
-        Circle(cr, v ? 200 : 262, v ? 62 : 82, 9);
-        Solid(cr, Dark(c, 0.15), 2);
+        // A bow on the side of the head, or a big one on top with long tails.
+        if (v == 0) Bow(cr, 262, 80, 40, c, 0.25, index % 2 ? Pattern::Dots : Pattern::Plain, AccentFor(c, index));
+        else Bow(cr, 200, 60, 70, c, 0, index % 2 ? Pattern::Dots : Pattern::Plain, AccentFor(c, index));
         break;
     case 1: {   // crown: five tall points or three low ones
         int n = v ? 3 : 5;
@@ -114,6 +105,8 @@ void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
             cairo_move_to(cr, 270, 74); cairo_line_to(cr, 330, 170); cairo_line_to(cr, 312, 176); cairo_line_to(cr, 262, 82);
             cairo_close_path(cr);
             Solid(cr, c, 2);
+        } else {
+            Bow(cr, 256, 75, 18, c);
         }
         break;
     case 8:   // witch hat, straight or bent point
@@ -139,17 +132,17 @@ void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
     case 10:   // beanie with a pompom, or a slouchy one
         if (v == 0) {
             Ellipse(cr, 200, 70, 100, 56);
-            Fabric(cr, c, Pattern::Stripes, AccentFor(c, index));
+            Fabric(cr, c, Pattern::Knit, Dark(c, 0.45));
             Circle(cr, 200, 12, 22);
             Solid(cr, Hex(0xfdf6ee));
         } else {
             cairo_move_to(cr, 104, 100); cairo_curve_to(cr, 100, 20, 240, -20, 300, 40);
             cairo_curve_to(cr, 320, 60, 310, 90, 296, 100);
             cairo_close_path(cr);
-            Fabric(cr, c, Pattern::Stripes, AccentFor(c, index));
+            Fabric(cr, c, Pattern::Knit, Dark(c, 0.45));
         }
         cairo_rectangle(cr, 104, 90, 192, 18);
-        Solid(cr, Dark(c, 0.1), 2);
+        RibBand(cr, Dark(c, 0.1));
         break;
     default:   // bunny ears, upright or one flopped
         for (int side = 0; side < 2; ++side) {
@@ -215,27 +208,34 @@ void DrawAccessory(int index, const std::string& slot, cairo_t* cr) {
         else if (index % 2) { Heart(cr, 200, 306, 10); Solid(cr, c, 2); }
         else { Star(cr, 200, 306, 11, 5); Solid(cr, c, 2); }
         break;
-    case 2:   // scarf: one tail, or both long tails hanging down
+    case 2:   // knitted scarf: one tail, or both long tails hanging down with a fringe
         Ellipse(cr, 200, 286, 50, 18);
-        Fabric(cr, c, Pattern::Stripes, AccentFor(c, index));
+        Fabric(cr, c, Pattern::Knit, Dark(c, 0.45));
         cairo_move_to(cr, 222, 290); cairo_line_to(cr, 244, 360 + v * 40); cairo_line_to(cr, 224, 362 + v * 40); cairo_line_to(cr, 212, 294);
         cairo_close_path(cr);
         if (v) { cairo_move_to(cr, 178, 290); cairo_line_to(cr, 166, 400); cairo_line_to(cr, 186, 402); cairo_line_to(cr, 190, 294); cairo_close_path(cr); }
-        Fabric(cr, c, Pattern::Stripes, AccentFor(c, index));
-        break;
-    case 3: {   // bow tie, or a big ribbon bow with tails
-        double w = v ? 40 : 24, h = v ? 22 : 14;
-        cairo_move_to(cr, 200, 290); cairo_line_to(cr, 200 - w, 290 - h); cairo_line_to(cr, 200 - w, 290 + h); cairo_close_path(cr);
-        cairo_move_to(cr, 200, 290); cairo_line_to(cr, 200 + w, 290 - h); cairo_line_to(cr, 200 + w, 290 + h); cairo_close_path(cr);
-        if (v) {
-            cairo_move_to(cr, 196, 292); cairo_line_to(cr, 180, 350); cairo_line_to(cr, 192, 346); cairo_close_path(cr);
-            cairo_move_to(cr, 204, 292); cairo_line_to(cr, 220, 350); cairo_line_to(cr, 208, 346); cairo_close_path(cr);
+        Fabric(cr, c, Pattern::Knit, Dark(c, 0.45));
+        cairo_set_line_width(cr, 2);
+        Set(cr, Dark(c, 0.2));
+        for (int k = 0; k < 5; ++k) {
+            double t = k / 4.0;
+            cairo_move_to(cr, 224 + t * 20, 362 + v * 40 - t * 2);
+            cairo_line_to(cr, 224 + t * 20, 372 + v * 40 - t * 2);
+            if (v) { cairo_move_to(cr, 166 + t * 20, 400 + t * 2); cairo_line_to(cr, 166 + t * 20, 410 + t * 2); }
         }
+        cairo_stroke(cr);
+        break;
+    case 3:   // bow tie, or a big ribbon bow with tails
+        if (v) {
+            Bow(cr, 200, 292, 42, c);
+            break;
+        }
+        cairo_move_to(cr, 200, 290); cairo_line_to(cr, 176, 276); cairo_line_to(cr, 176, 304); cairo_close_path(cr);
+        cairo_move_to(cr, 200, 290); cairo_line_to(cr, 224, 276); cairo_line_to(cr, 224, 304); cairo_close_path(cr);
         Solid(cr, c);
-        Circle(cr, 200, 290, 6);
+        RoundRect(cr, 194, 283, 12, 14, 3);
         Solid(cr, Dark(c, 0.2));
         break;
-    }
     case 4:   // shoulder bag on a strap, or a round bag
         cairo_move_to(cr, 166, 284); cairo_line_to(cr, 246, 410);
         Cord(cr, 4, Dark(c, 0.25));
@@ -255,9 +255,7 @@ void DrawAccessory(int index, const std::string& slot, cairo_t* cr) {
         cairo_rectangle(cr, 162, 372, 76, 14);
         Solid(cr, c);
         if (v) {
-            cairo_move_to(cr, 220, 379); cairo_line_to(cr, 250, 356); cairo_line_to(cr, 254, 402); cairo_close_path(cr);
-            cairo_move_to(cr, 220, 379); cairo_line_to(cr, 236, 430); cairo_line_to(cr, 246, 424); cairo_close_path(cr);
-            Solid(cr, Light(c, 0.2));
+            Bow(cr, 230, 379, 26, Light(c, 0.2), -0.2);
         } else {
             RoundRect(cr, 190, 369, 20, 20, 4);
             Solid(cr, Hex(0xffd166));

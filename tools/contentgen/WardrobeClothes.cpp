@@ -49,6 +49,12 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
     double hem = index == 0 ? 420 : kHems[(index / 6 + index / 12) % 4];
     bool peplum = index % 5 == 3 && hem < 440;
     int neck = Hash(index, 23) % 4;
+    // Every other long-sleeved top is a knitted jumper with ribbed hem and cuffs.
+    bool knit = sleeves == 3 && (index / 6) % 2 == 1;
+    if (knit) {
+        p = Pattern::Knit;
+        acc = Dark(c, 0.45);
+    }
     if (slot == "top") {
         if (peplum) {   // a flared frill below the waist
             SkirtPath(cr, hem - 24, hem + 26, 22, true);
@@ -88,9 +94,12 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
             cairo_move_to(cr, 222, 270); cairo_line_to(cr, 200, 292); cairo_line_to(cr, 224, 296); cairo_close_path(cr);
             Solid(cr, Hex(0xffffff), 2);
         }
-        if (index % 4 == 2) {   // buttons
-            for (int k = 0; k < 3; ++k) Circle(cr, 200, 310 + k * 22, 4);
-            Solid(cr, acc, 1.5);
+        if (index % 4 == 2)   // buttons
+            for (int k = 0; k < 3; ++k) Button(cr, 200, 310 + k * 22, 4.5, acc.a < 1 ? Light(c, 0.6) : acc);
+        if (index % 7 == 5 && neck != 1) Bow(cr, 200, 288, 12, AccentFor(c, index + 1));
+        if (knit) {
+            TorsoPath(cr, hem - 14, hem, 5);
+            RibBand(cr, Dark(c, 0.06));
         }
         if (index % 6 == 3) {   // a heart print on the chest
             Heart(cr, 200, 335, 16);
@@ -110,7 +119,14 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
         Fabric(cr, c, p, acc);
         break;
     }
-    case 3: ArmPath(cr, right, 288, 446, 38, 30); Fabric(cr, c, p, acc); break;
+    case 3:
+        ArmPath(cr, right, 288, 446, 38, 30);
+        Fabric(cr, c, p, acc);
+        if (knit) {
+            ArmPath(cr, right, 432, 448, 32, 32);
+            RibBand(cr, Dark(c, 0.06));
+        }
+        break;
     case 4: {   // off the shoulder: a puff below the band
         double x = right ? Mirror(140) : 140;
         Ellipse(cr, x, 322, 20, 17);
@@ -133,13 +149,55 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
     }
 }
 
+// Denim's details: the fly, front pockets, belt loops, a shank button and gold topstitching.
+static void DenimFront(cairo_t* cr, Col c, double hem, double outL, double outR, double inner) {
+    const Col thread = Hex(0xe0a453), ink = Ink(c);
+    cairo_set_line_width(cr, kDetailLine);
+    for (int side = 0; side < 2; ++side) {   // pocket openings
+        auto X = [&](double x) { return side ? Mirror(x) : x; };
+        cairo_move_to(cr, X(160), 392);
+        cairo_curve_to(cr, X(168), 410, X(182), 408, X(186), 386);
+        Set(cr, ink);
+        cairo_stroke(cr);
+        cairo_move_to(cr, X(158), 398);
+        cairo_curve_to(cr, X(168), 418, X(186), 414, X(191), 386);
+        Seam(cr, thread);
+    }
+    cairo_move_to(cr, 200, 386);   // the fly
+    cairo_line_to(cr, 200, 436);
+    Set(cr, ink);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 208, 386);
+    cairo_line_to(cr, 208, 420);
+    cairo_curve_to(cr, 208, 428, 204, 432, 200, 434);
+    Seam(cr, thread);
+    // Topstitching above each hem.
+    cairo_move_to(cr, outL + 3, hem - 6);
+    cairo_line_to(cr, 200 - inner - 3, hem - 4);
+    cairo_move_to(cr, 200 + inner + 3, hem - 4);
+    cairo_line_to(cr, outR - 3, hem - 6);
+    Seam(cr, thread);
+    for (double x : {166.0, 200.0, 234.0}) {   // belt loops over the band
+        cairo_rectangle(cr, x - 3 + (x == 200 ? 14 : 0), 371, 6, 17);
+        Solid(cr, Dark(c, 0.05), kDetailLine);
+    }
+    Button(cr, 200, 380, 5, Hex(0xc9a24a));
+}
+
 void DrawBottom(int index, const std::string& slot, cairo_t* cr) {
     if (slot != "bottom") return;
-    Col c = index == 0 ? Hex(0x8fb6e8) : index == 1 ? Hex(0xa7d8ff) : FabricCol(index, 31);
-    Col acc = AccentFor(c, index);
-    Pattern p = index <= 1 ? Pattern::Plain : PatternFor(index, 31);
     // shorts, skirt, pleated skirt, trousers, tutu, culottes, tiered skirt; v picks the length
     int kind = index % 7, v = index / 7;
+    // Jeans and denim shorts come in the washes denim has; a pleated school skirt is tartan.
+    bool denim = (kind == 0 && v % 2 == 0) || (kind == 3 && v != 1);
+    const uint32_t kWashes[4] = {0x8fb6e8, 0x5b7fbf, 0x3d5688, 0x3a3a48};
+    Col c = denim ? Hex(kWashes[(index / 3) % 4]) : index == 1 ? Hex(0xa7d8ff) : FabricCol(index, 31);
+    Col acc = AccentFor(c, index);
+    Pattern p = denim ? Pattern::Denim : index <= 1 ? Pattern::Plain : PatternFor(index, 31);
+    if (kind == 2 && v % 2 == 0) {
+        p = Pattern::Plaid;
+        acc = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b < 0.45 ? Hex(0xe85d75) : Dark(c, 0.45);
+    }
     switch (kind) {
     case 0: {
         double hem = 470 + v * 30, out = v * 6;
@@ -153,22 +211,33 @@ void DrawBottom(int index, const std::string& slot, cairo_t* cr) {
             cairo_rectangle(cr, 199, hem - 12, 50, 12);
             Solid(cr, Dark(c, 0.1), 2);
         }
-        break;
+        cairo_rectangle(cr, 157, 374, 86, 12);
+        Solid(cr, Dark(c, 0.12), 2);
+        if (denim) DenimFront(cr, c, hem, 152 - out, 248 + out, 4);
+        return;
     }
     case 1:
     case 2: {
         double hem = 460 + v * 50 + (kind == 2) * 24;
-        double flare = 22 + v * 14 + (kind == 1) * 10;
-        SkirtPath(cr, 376, hem, flare, kind == 1 && v % 2 == 1);
+        double flare = 22 + v * 14 + (kind == 1) * 10, wHem = 48 + flare;
+        bool scallop = kind == 1 && v % 2 == 1;
+        SkirtPath(cr, 376, hem, flare, scallop);
         Fabric(cr, c, p, acc);
-        if (kind == 2) {
-            cairo_set_line_width(cr, 2);
+        if (kind == 2) {   // pressed pleats
+            cairo_set_line_width(cr, kDetailLine);
             Set(cr, Ink(c));
             for (int k = -3; k <= 3; ++k) {
                 cairo_move_to(cr, 200 + k * 11, 384);
                 cairo_line_to(cr, 200 + k * (48 + flare) / 3.3, hem);
             }
             cairo_stroke(cr);
+        } else {
+            Folds(cr, c, 4, 164, 236, 386, 200 - wHem + 10, 200 + wHem - 10, hem);
+            if (!scallop && v % 2 == 0)
+                LaceEdge(cr, 200 - wHem - 2, 200 + wHem + 2, [&](double x) {
+                    double t = (x - 200) / wHem;
+                    return hem + 6 * (1 - t * t);
+                });
         }
         break;
     }
@@ -181,13 +250,25 @@ void DrawBottom(int index, const std::string& slot, cairo_t* cr) {
         cairo_line_to(cr, 200, 450); cairo_line_to(cr, 194 + wide * 0.3, hem);
         cairo_line_to(cr, 156 - wide, hem); cairo_close_path(cr);
         Fabric(cr, c, p, acc);
-        // Seams down the legs.
-        cairo_set_line_width(cr, 1.5);
+        // Seams down the legs; soft creases at the knees.
+        cairo_set_line_width(cr, kDetailLine);
         Set(cr, Ink(c));
         cairo_move_to(cr, 176, 392); cairo_line_to(cr, 176 - wide * 0.5, hem);
         cairo_move_to(cr, 224, 392); cairo_line_to(cr, 224 + wide * 0.5, hem);
         cairo_stroke(cr);
-        break;
+        Col crease = Dark(c, 0.4);
+        crease.a = 0.5;
+        Set(cr, crease);
+        for (int side = 0; side < 2; ++side) {
+            auto X = [&](double x) { return side ? Mirror(x) : x; };
+            cairo_move_to(cr, X(166), 560); cairo_curve_to(cr, X(174), 566, X(182), 566, X(190), 558);
+            cairo_move_to(cr, X(168), 574); cairo_curve_to(cr, X(176), 578, X(182), 578, X(188), 572);
+        }
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 157, 374, 86, 12);
+        Solid(cr, Dark(c, 0.12), 2);
+        if (denim) DenimFront(cr, c, hem, 156 - wide, 244 + wide, 6 - wide * 0.3);
+        return;
     }
     case 4: {   // tutu: layered tulle
         for (int layer = 0; layer < 2 + v % 2 + v / 2; ++layer) {
@@ -198,21 +279,28 @@ void DrawBottom(int index, const std::string& slot, cairo_t* cr) {
         }
         break;
     }
-    case 5: {   // culottes: wide legs to mid calf
+    case 5: {   // culottes: wide legs to mid calf, soft folds down each
         double hem = 540 + v * 40, wide = 22 + v * 8;
         cairo_new_sub_path(cr);
         cairo_move_to(cr, 158, 378); cairo_line_to(cr, 242, 378);
         cairo_line_to(cr, 248 + wide, hem); cairo_line_to(cr, 204, hem + 4); cairo_line_to(cr, 200, 452);
         cairo_line_to(cr, 196, hem + 4); cairo_line_to(cr, 152 - wide, hem); cairo_close_path(cr);
         Fabric(cr, c, p, acc);
+        Folds(cr, c, 2, 162, 196, 400, 152 - wide + 6, 200, hem);
+        Folds(cr, c, 2, 204, 238, 400, 200, 248 + wide - 6, hem);
         break;
     }
-    default: {   // tiered: each tier wider than the one above
+    default: {   // tiered: each tier wider than the one above, lace at the last
         double tier = 34 + v * 10;
         for (int k = 2; k >= 0; --k) {
-            double top = 376 + k * tier * 0.8;
-            SkirtPath(cr, top, top + tier + 6, 10 + k * 16, false);
+            double top = 376 + k * tier * 0.8, hem = top + tier + 6, wHem = 48 + 10 + k * 16;
+            SkirtPath(cr, top, hem, 10 + k * 16, false);
             Fabric(cr, k % 2 ? Light(c, 0.2) : c, k == 1 ? p : Pattern::Plain, acc, 2);
+            if (k == 2 && v != 1)
+                LaceEdge(cr, 200 - wHem - 2, 200 + wHem + 2, [&](double x) {
+                    double t = (x - 200) / wHem;
+                    return hem + 6 * (1 - t * t);
+                }, 7);
         }
         break;
     }
@@ -231,9 +319,16 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
     double hem = 470 + (Hash(index, 43) % 4) * 45;
     double flare = 30 + (Hash(index, 44) % 4) * 18;
     if (slot == "dress") {
+        const double wHem = 48 + flare;
         cairo_push_group(cr);
         SkirtPath(cr, 372, hem, flare, index % 4 == 1);
         Fabric(cr, c, p, acc);
+        Folds(cr, c, 3 + index % 3, 164, 236, 384, 200 - wHem + 12, 200 + wHem - 12, hem);
+        if (index % 5 == 2)   // a lace trim at the hem
+            LaceEdge(cr, 200 - wHem - 2, 200 + wHem + 2, [&](double x) {
+                double t = (x - 200) / wHem;
+                return hem + 6 * (1 - t * t);
+            });
         TorsoPath(cr, sleeves == 0 ? 292 : 274, 386, 4);
         Fabric(cr, c, index % 3 == 0 ? Pattern::Plain : p, acc);
         if (sleeves != 0) Neckline(cr, Hash(index, 45) % 4, c);
@@ -241,19 +336,15 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
             cairo_rectangle(cr, 162, 274, 10, 22);
             cairo_rectangle(cr, 228, 274, 10, 22);
             Solid(cr, c, 2);
+        } else if (index % 3 == 1) {   // a button placket down the bodice
+            for (int k = 0; k < 3; ++k) Button(cr, 200, 306 + k * 20, 4, Light(c, 0.55));
         }
-        // Sash with a bow at the waist.
+        // Sash at the waist, tied in a bow on every other dress.
+        Col sash = AccentFor(c, index + 1);
+        sash.a = 1;
         cairo_rectangle(cr, 164, 370, 72, 14);
-        Solid(cr, AccentFor(c, index + 1), 2);
-        if (index % 2 == 0) {
-            Heart(cr, 188, 377, 10);
-            Heart(cr, 212, 377, 10);
-            Solid(cr, AccentFor(c, index + 1), 2);
-        }
-        if (index % 5 == 2) {   // frill at the hem
-            SkirtPath(cr, hem - 16, hem + 6, flare + 6, true);
-            Solid(cr, Hex(0xffffff, 0.9), 1.5);
-        }
+        Solid(cr, sash, 2);
+        if (index % 2 == 0) Bow(cr, 200, 377, 17, sash);
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
         return;
@@ -264,7 +355,13 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
     switch (sleeves) {
     case 1: Ellipse(cr, x, 302, 24, 22); Fabric(cr, c, p, acc); break;
     case 2: ArmPath(cr, right, 288, 330, 40, 36); Fabric(cr, c, p, acc); break;
-    case 3: ArmPath(cr, right, 288, 446, 36, 32); Fabric(cr, Light(c, 0.4), Pattern::Lace, acc, 1.5); break;
+    case 3: {   // sheer lace sleeves with a lace cuff
+        ArmPath(cr, right, 288, 446, 36, 32);
+        Fabric(cr, Light(c, 0.4), Pattern::Lace, acc, 1.5);
+        double cx = right ? Mirror(134.6) : 134.6;
+        LaceEdge(cr, cx - 17, cx + 17, [](double) { return 440.0; }, 6);
+        break;
+    }
     default: break;
     }
 }
@@ -275,6 +372,10 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
     Col acc = AccentFor(c, index);
     Pattern p = index % 3 == 0 ? Pattern::Checks : index % 5 == 1 ? Pattern::Hstripes : Pattern::Plain;
     int cut = index % 5, v = index / 5;   // long coat, bolero, hoodie, trench, cape; v: length
+    if (cut == 1 && v % 2 == 0) {   // a knitted bolero
+        p = Pattern::Knit;
+        acc = Dark(c, 0.45);
+    }
     double hem = cut == 1 ? 340 + v * 14 : cut == 2 ? 404 + v * 22 : 430 + v * 64;
     double flare = (hem - 440) * (cut == 3 ? 0.2 : 0.12);
     if (cut == 4) {   // cape: no sleeves, a round collar and a wide swing
@@ -333,7 +434,7 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
             cairo_close_path(cr);
             Solid(cr, Dark(c, 0.1), 2);
             cairo_rectangle(cr, 154, hem - 12, 92, 12);
-            Solid(cr, Dark(c, 0.15), 2);
+            RibBand(cr, Dark(c, 0.15));
             return;
         }
         for (int side = 0; side < 2; ++side) {
@@ -352,27 +453,34 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
             cairo_close_path(cr);
             Fabric(cr, c, p, acc);
             if (cut == 1) continue;
+            // A seam from the shoulder to the hem, then the lapel.
+            cairo_move_to(cr, X(160), 296);
+            cairo_curve_to(cr, X(166), 340, X(162), 380, X(158 - flare * 0.6), hem - 2);
+            Set(cr, Ink(c));
+            cairo_set_line_width(cr, kDetailLine);
+            cairo_stroke(cr);
             // Lapel.
             cairo_move_to(cr, X(182), 276); cairo_line_to(cr, X(190), 330); cairo_line_to(cr, X(168), 300);
             cairo_close_path(cr);
             Solid(cr, Dark(c, 0.2), 2);
-            // Pocket.
+            // Pocket with a stitched flap.
             RoundRect(cr, side ? Mirror(178) : 150, 400, 28, 20, 4);
             Solid(cr, Dark(c, 0.1), 2);
+            cairo_move_to(cr, side ? Mirror(176) : 152, 406);
+            cairo_line_to(cr, side ? Mirror(152) : 176, 406);
+            Seam(cr, Dark(c, 0.4));
         }
         if (cut == 1) return;
         if (cut == 3) {   // trench: a belt and a double row of buttons
             cairo_rectangle(cr, 150, 372, 100, 12);
             Solid(cr, Dark(c, 0.25), 2);
             for (int k = 0; k < 3; ++k) {
-                Circle(cr, 176, 320 + k * 24, 4);
-                Circle(cr, 224, 320 + k * 24, 4);
+                Button(cr, 176, 320 + k * 24, 4.5, Dark(c, 0.4));
+                Button(cr, 224, 320 + k * 24, 4.5, Dark(c, 0.4));
             }
-            Solid(cr, Dark(c, 0.4), 1);
             return;
         }
-        for (int k = 0; k < 3; ++k) Circle(cr, 184, 330 + k * 30, 4.5);
-        Solid(cr, Hex(0xffd166), 1.5);
+        for (int k = 0; k < 3; ++k) Button(cr, 184, 330 + k * 30, 5, Hex(0xffd166));
         if (index % 8 == 4 || index % 8 == 5) {   // fur trim
             for (int k = 0; k < 14; ++k) Circle(cr, 140 - flare + k * (9.5 + flare / 7), hem, 7);
             Solid(cr, Hex(0xfdf6ee), 1.5);
@@ -387,7 +495,22 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
     ArmPath(cr, right, 286, end, w0, 36);
     Fabric(cr, c, p, acc);
     ArmPath(cr, right, end - 10, end + 2, 38, 38);
-    Solid(cr, cut == 2 ? Dark(c, 0.15) : Dark(c, 0.2), 2);
+    if (cut == 2 || p == Pattern::Knit) RibBand(cr, Dark(c, 0.15));
+    else Solid(cr, Dark(c, 0.2), 2);
+}
+
+// A band round the leg between two heights, pushed out by e: straight sides, gently curved
+// edges as on a round leg seen from the front (no round caps, unlike LegPath).
+static void LegBand(cairo_t* cr, bool right, double y0, double y1, double e) {
+    auto at = [&](double y) { double x = 180 - (y - 436) / 264 * 2; return right ? Mirror(x) : x; };
+    auto w = [&](double y) { return (46 - (y - 436) / 264 * 16 + e) / 2; };
+    double a = at(y0), b = at(y1), wa = w(y0), wb = w(y1);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, a - wa, y0);
+    cairo_curve_to(cr, a - wa * 0.5, y0 + 4, a + wa * 0.5, y0 + 4, a + wa, y0);
+    cairo_line_to(cr, b + wb, y1);
+    cairo_curve_to(cr, b + wb * 0.5, y1 + 4, b - wb * 0.5, y1 + 4, b - wb, y1);
+    cairo_close_path(cr);
 }
 
 void DrawSocks(int index, const std::string& slot, cairo_t* cr) {
@@ -400,43 +523,42 @@ void DrawSocks(int index, const std::string& slot, cairo_t* cr) {
     const double kTops[5] = {658, 610, 548, 478, 418};
     double top = kTops[index % 5];
     int cuff = (index / 5) % 4;
-    Pattern p = index % 4 == 0 ? Pattern::Hstripes : index % 4 == 1 ? Pattern::Dots : index % 4 == 2 ? Pattern::Plain : Pattern::Hearts;
+    Pattern p = index % 4 == 0 ? Pattern::Hstripes : index % 4 == 1 ? Pattern::Dots : index % 4 == 2 ? Pattern::Knit : Pattern::Hearts;
+    if (p == Pattern::Knit) acc = Dark(c, 0.45);
     double fx = right ? Mirror(175) : 175, out = right ? 1 : -1;
     auto legX = [&](double y) { double x = 180 - (y - 436) / 264 * 2; return right ? Mirror(x) : x; };
     auto legW = [](double y) { return 46 - (y - 436) / 264 * 16; };
     cairo_push_group(cr);
     // Slouchy warmers gather in rings down a wider leg.
-    LegPath(cr, right, top, kAnkleY, cuff == 3 ? 16 : 3);
+    LegBand(cr, right, top, kAnkleY + 4, cuff == 3 ? 16 : 3);
     Fabric(cr, c, p, acc);
     if (cuff == 3)
         for (double y = top + 30; y < kAnkleY - 10; y += 34) {
-            LegPath(cr, right, y, y + 6, 20);
+            LegBand(cr, right, y, y + 6, 20);
             Solid(cr, Dark(c, 0.08), 1.5);
         }
     Ellipse(cr, fx, 716, 25, 15);
     Fabric(cr, c, p == Pattern::Hstripes ? Pattern::Plain : p, acc);
     double x = legX(top), w = legW(top) / 2 + 2;
     switch (cuff) {
-    case 1:   // lace ruffle standing out round the top
-        for (int k = 0; k < 5; ++k) Circle(cr, x - w - 10 + k * (w + 10) / 2, top + 2, 12);
-        Solid(cr, Hex(0xffffff), 1.5);
+    case 1:   // a lace frill falling from the top in two tiers
+        LegBand(cr, right, top, top + 8, 4);
+        RibBand(cr, Dark(c, 0.1));
+        for (int tier = 1; tier >= 0; --tier)   // two tiers, the upper one over the lower
+            LaceEdge(cr, x - w - 12 - tier * 8, x + w + 12 + tier * 8, [&](double) { return top + 8 + tier * 16; }, 13);
         break;
     case 2:   // a big bow on the outer side
-        cairo_move_to(cr, x + out * w, top + 10);
-        cairo_line_to(cr, x + out * (w + 34), top - 14);
-        cairo_line_to(cr, x + out * (w + 34), top + 34);
-        cairo_close_path(cr);
-        Solid(cr, acc.a < 1 ? Dark(c, 0.3) : acc, 1.5);
-        LegPath(cr, right, top, top + 8, 4);
-        Solid(cr, Dark(c, 0.1), 1.5);
+        LegBand(cr, right, top, top + 8, 4);
+        RibBand(cr, Dark(c, 0.1));
+        Bow(cr, x + out * (w + 8), top + 6, 16, acc.a < 1 ? Dark(c, 0.3) : acc, out * 0.35);
         break;
     case 3:   // a deep folded band
-        LegPath(cr, right, top, top + 26, 22);
+        LegBand(cr, right, top, top + 26, 22);
         Solid(cr, Light(c, 0.2), 1.5);
         break;
     default:
-        LegPath(cr, right, top, top + 8, 4);
-        Solid(cr, Dark(c, 0.1), 1.5);
+        LegBand(cr, right, top, top + 12, 4);
+        RibBand(cr, Dark(c, 0.1));
         break;
     }
     cairo_pop_group_to_source(cr);
@@ -457,7 +579,7 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
     cairo_scale(cr, 1.3, 1.3);
     cairo_translate(cr, -fx, -714);
     auto shaft = [&](double top, double e, Col col) {
-        LegPath(cr, right, top, kAnkleY, e);
+        LegBand(cr, right, top, kAnkleY + 4, e);
         Solid(cr, col);
     };
     switch (kind) {
@@ -465,25 +587,40 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
         if (v > 0) shaft(700 - v * 16, 6, c);
         Ellipse(cr, fx + toe, 714, 25, 16);
         Solid(cr, c);
+        cairo_move_to(cr, fx + toe - 16, 712);   // the toe cap's seam
+        cairo_curve_to(cr, fx + toe - 8, 704, fx + toe + 8, 704, fx + toe + 16, 712);
+        Seam(cr, Dark(c, 0.4));
         cairo_rectangle(cr, fx + toe - 25, 720, 50, 9);
         Solid(cr, Hex(0xffffff), 2);
-        Circle(cr, fx, 706, 4);
-        Solid(cr, Hex(0xffffff), 1);
+        cairo_move_to(cr, fx + toe - 22, 724.5);
+        cairo_line_to(cr, fx + toe + 22, 724.5);
+        Seam(cr, Hex(0xa9a3b8), 1);
+        for (int k = 0; k < 2; ++k) {   // laces criss-cross up the tongue
+            cairo_move_to(cr, fx - 7, 700 - k * 7);
+            cairo_line_to(cr, fx + 7, 706 - k * 7);
+            cairo_move_to(cr, fx + 7, 700 - k * 7);
+            cairo_line_to(cr, fx - 7, 706 - k * 7);
+        }
+        cairo_set_line_width(cr, 2);
+        Set(cr, Hex(0xffffff));
+        cairo_stroke(cr);
         break;
     case 1:   // mary jane with a strap
         Ellipse(cr, fx + toe, 716, 24 - v * 2, 14);
         Solid(cr, c);
         cairo_rectangle(cr, fx - 16, 698 - v * 6, 32, 6);
         Solid(cr, Dark(c, 0.2), 1.5);
-        Circle(cr, fx + 10, 701 - v * 6, 3.5 + v);
-        Solid(cr, Hex(0xffd166), 1);
+        Button(cr, fx + 10, 701 - v * 6, 3.5 + v, Hex(0xffd166));
         if (v == 2) { Heart(cr, fx + toe * 2, 712, 9); Solid(cr, Light(c, 0.5), 1); }
         break;
     case 2:   // knee boot with a turned cuff
         shaft(630 - v * 24, 8, c);
+        cairo_move_to(cr, fx + 2 * s, 650 - v * 24);   // a stitched seam down the shaft
+        cairo_line_to(cr, fx + 3 * s, 700);
+        Seam(cr, Light(c, 0.35));
         Ellipse(cr, fx + toe, 716, 25, 15);
         Solid(cr, c);
-        LegPath(cr, right, 630 - v * 24, 642 - v * 24, 10 + v * 4);
+        LegBand(cr, right, 630 - v * 24, 642 - v * 24, 10 + v * 4);
         Solid(cr, Light(c, 0.3), 2);
         break;
     case 3:   // pump on a heel
@@ -511,6 +648,9 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
         Solid(cr, c);
         cairo_rectangle(cr, fx + toe * 1.4 - 27, 724, 54, 6 + v * 3);
         Solid(cr, Dark(c, 0.35), 1.5);
+        cairo_move_to(cr, fx + toe * 1.4 - 24, 721);
+        cairo_line_to(cr, fx + toe * 1.4 + 24, 721);
+        Seam(cr, Light(c, 0.4), 1);
         for (int k = 0; k < 3; ++k) { cairo_move_to(cr, fx - 6, 684 + k * 8 - v * 4); cairo_line_to(cr, fx + 6, 684 + k * 8 - v * 4); }
         cairo_set_line_width(cr, 2);
         Set(cr, Hex(0xffffff));
@@ -526,6 +666,7 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
             cairo_line_to(cr, fx + 11, 700 - k * 16);
         }
         cairo_stroke(cr);
+        Bow(cr, fx + toe, 712, 8, Light(c, 0.25));
         break;
     case 7:   // platform: a tall sole
         Ellipse(cr, fx + toe, 706, 23, 13);
@@ -554,9 +695,10 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
         Solid(cr, c);
         cairo_rectangle(cr, fx + toe - 26, 722, 52, 6);
         Solid(cr, Dark(c, 0.3), 1.5);
-        cairo_move_to(cr, fx + toe, 704); cairo_line_to(cr, fx + toe - 14 - v * 5, 694 - v * 4); cairo_line_to(cr, fx + toe - 14 - v * 5, 714 + v * 4); cairo_close_path(cr);
-        cairo_move_to(cr, fx + toe, 704); cairo_line_to(cr, fx + toe + 14 + v * 5, 694 - v * 4); cairo_line_to(cr, fx + toe + 14 + v * 5, 714 + v * 4); cairo_close_path(cr);
-        Solid(cr, Hex(0xe85d75), 1.5);
+        cairo_move_to(cr, fx + toe - 18, 712);   // the moccasin seam round the vamp
+        cairo_curve_to(cr, fx + toe - 14, 700, fx + toe + 14, 700, fx + toe + 18, 712);
+        Seam(cr, Dark(c, 0.45));
+        Bow(cr, fx + toe, 704, 11 + v * 4, Hex(0xe85d75));
         break;
     default:   // bunny slipper, ears up
         Ellipse(cr, fx + toe, 714, 27, 17);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace contentgen::wardrobe {
 
@@ -130,6 +131,45 @@ static void PatternOver(cairo_t* cr, Pattern p, Col accent, double x0, double y0
             for (double x = x0 + (static_cast<int>((y - y0) / 28) % 2) * 14; x < x1; x += 28) Star(cr, x, y, 6, 2.6);
         cairo_fill(cr);
         break;
+    case Pattern::Plaid: {   // tartan: wide translucent bands both ways, fine lines across them
+        Col band = accent; band.a *= 0.32;
+        Set(cr, band);
+        for (double x = x0; x < x1; x += 34) cairo_rectangle(cr, x, y0, 14, y1 - y0);
+        for (double y = y0; y < y1; y += 34) cairo_rectangle(cr, x0, y, x1 - x0, 14);
+        cairo_fill(cr);
+        Col line = Dark(accent, 0.5); line.a = 0.55;
+        Set(cr, line);
+        cairo_set_line_width(cr, 1.4);
+        for (double x = x0 + 24; x < x1; x += 34) { cairo_move_to(cr, x, y0); cairo_line_to(cr, x, y1); }
+        for (double y = y0 + 24; y < y1; y += 34) { cairo_move_to(cr, x0, y); cairo_line_to(cr, x1, y); }
+        cairo_stroke(cr);
+        break;
+    }
+    case Pattern::Denim: {   // twill: fine diagonal ribs, light and dark
+        cairo_set_line_width(cr, 1);
+        for (int tone = 0; tone < 2; ++tone) {
+            Set(cr, tone ? Col{1, 1, 1, 0.09} : Col{0.05, 0.08, 0.2, 0.09});
+            for (double x = x0 - (y1 - y0) + tone * 1.5; x < x1; x += 3) {
+                cairo_move_to(cr, x, y1);
+                cairo_line_to(cr, x + (y1 - y0) * 0.6, y0);
+            }
+            cairo_stroke(cr);
+        }
+        break;
+    }
+    case Pattern::Knit: {   // columns of stitches, each a small V
+        Col st = accent; st.a *= 0.45;
+        Set(cr, st);
+        cairo_set_line_width(cr, 1.3);
+        for (double y = y0; y < y1; y += 7)
+            for (double x = x0 + 4; x < x1; x += 9) {
+                cairo_move_to(cr, x - 3.5, y);
+                cairo_line_to(cr, x, y + 4.5);
+                cairo_line_to(cr, x + 3.5, y);
+            }
+        cairo_stroke(cr);
+        break;
+    }
     case Pattern::Lace:
         cairo_set_line_width(cr, 1.6);
         for (double y = y0; y < y1; y += 14)
@@ -139,49 +179,195 @@ static void PatternOver(cairo_t* cr, Pattern p, Col accent, double x0, double y0
     }
 }
 
-void Fabric(cairo_t* cr, Col base, Pattern p, Col accent, double outline) {
-    double x0, y0, x1, y1;
-    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-    cairo_path_t* path = cairo_copy_path(cr);
-    Set(cr, base);
-    cairo_fill_preserve(cr);
-    cairo_save(cr);
-    cairo_clip_preserve(cr);
-    PatternOver(cr, p, accent, x0, y0, x1 + 16, y1 + 16);
-    // Soft shading towards the hem and a light sheen at the top.
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.16);
-    cairo_pattern_add_color_stop_rgba(g, 0.45, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.25, 0.1, 0.2, 0.16);
-    cairo_set_source(cr, g);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x0 - 2, y0 - 2, x1 - x0 + 4, y1 - y0 + 4);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-    cairo_restore(cr);
-    cairo_new_path(cr);
-    cairo_append_path(cr, path);
-    cairo_path_destroy(path);
-    if (outline > 0) {
+static double Weight(double outline) { return outline <= 0 ? 0 : outline < 2 ? kDetailLine : kOutline; }
+
+static void Outline(cairo_t* cr, Col base, double outline) {
+    double w = Weight(outline);
+    if (w > 0) {
         Set(cr, Ink(base));
-        cairo_set_line_width(cr, outline);
+        cairo_set_line_width(cr, w);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke(cr);
     }
     cairo_new_path(cr);
 }
 
+void Shade(cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    double size = std::min(x1 - x0, y1 - y0);
+    if (size < 9) return;   // buttons and studs stay flat
+    double s = std::clamp(size * 0.12, 2.0, 12.0), h = std::clamp(size * 0.06, 1.5, 4.5);
+    cairo_path_t* path = cairo_copy_path(cr);
+    // A tone over the shape minus the shape moved by (dx, dy): a crescent on the far side.
+    auto crescent = [&](double dx, double dy, Col tone) {
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+        cairo_append_path(cr, path);
+        Set(cr, tone);
+        cairo_fill(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_translate(cr, dx, dy);
+        cairo_append_path(cr, path);
+        cairo_fill(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    };
+    crescent(-s, -s * 0.7, Col{0.3, 0.12, 0.34, 0.22});
+    crescent(h, h * 0.7, Col{1, 1, 1, 0.32});
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
+void Fabric(cairo_t* cr, Col base, Pattern p, Col accent, double outline) {
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    cairo_path_t* path = cairo_copy_path(cr);
+    Set(cr, base);
+    cairo_fill_preserve(cr);
+    if (p != Pattern::Plain) {
+        cairo_save(cr);
+        cairo_clip(cr);
+        PatternOver(cr, p, accent, x0, y0, x1 + 16, y1 + 16);
+        cairo_restore(cr);
+        cairo_new_path(cr);
+        cairo_append_path(cr, path);
+    }
+    cairo_path_destroy(path);
+    Shade(cr);
+    Outline(cr, base, outline);
+}
+
 void Solid(cairo_t* cr, Col base, double outline) {
     Set(cr, base);
-    if (outline > 0) {
-        cairo_fill_preserve(cr);
-        Set(cr, Ink(base));
-        cairo_set_line_width(cr, outline);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    } else {
-        cairo_fill(cr);
+    cairo_fill_preserve(cr);
+    Shade(cr);
+    Outline(cr, base, outline);
+}
+
+void Seam(cairo_t* cr, Col c, double w) {
+    const double dash[2] = {4, 3};
+    cairo_save(cr);
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, w);
+    Set(cr, c);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+void Button(cairo_t* cr, double x, double y, double r, Col c) {
+    Circle(cr, x, y, r);
+    Solid(cr, c, kDetailLine);
+    Circle(cr, x - r * 0.36, y, r * 0.2);
+    Circle(cr, x + r * 0.36, y, r * 0.2);
+    Set(cr, Dark(c, 0.55));
+    cairo_fill(cr);
+}
+
+void Bow(cairo_t* cr, double x, double y, double s, Col c, double angle, Pattern p, Col accent) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    for (int side = -1; side <= 1; side += 2) {   // tails with a notched end
+        cairo_move_to(cr, side * 0.12 * s, 0.1 * s);
+        cairo_line_to(cr, side * 0.62 * s, 1.05 * s);
+        cairo_line_to(cr, side * 0.42 * s, 0.95 * s);
+        cairo_line_to(cr, side * 0.3 * s, 1.12 * s);
+        cairo_line_to(cr, -side * 0.08 * s, 0.2 * s);
+        cairo_close_path(cr);
+        Solid(cr, Dark(c, 0.08));
     }
+    for (int side = -1; side <= 1; side += 2) {   // loops
+        cairo_move_to(cr, 0, 0);
+        cairo_curve_to(cr, side * 0.35 * s, -0.75 * s, side * 1.1 * s, -0.7 * s, side * 1.0 * s, -0.05 * s);
+        cairo_curve_to(cr, side * 1.05 * s, 0.55 * s, side * 0.4 * s, 0.6 * s, 0, 0);
+        cairo_close_path(cr);
+        Fabric(cr, c, p, accent);
+        cairo_move_to(cr, side * 0.3 * s, -0.1 * s);
+        cairo_curve_to(cr, side * 0.5 * s, -0.3 * s, side * 0.7 * s, -0.3 * s, side * 0.8 * s, -0.2 * s);
+        Set(cr, Dark(c, 0.35));
+        cairo_set_line_width(cr, kDetailLine);
+        cairo_stroke(cr);
+    }
+    RoundRect(cr, -0.22 * s, -0.26 * s, 0.44 * s, 0.52 * s, 0.16 * s);
+    Solid(cr, Dark(c, 0.12));
+    cairo_restore(cr);
+}
+
+void LaceEdge(cairo_t* cr, double x0, double x1, const std::function<double(double)>& y, double depth, Col c) {
+    int n = std::max(3, static_cast<int>(std::lround((x1 - x0) / (depth * 1.7))));
+    double step = (x1 - x0) / n;
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, x0, y(x0) - 3);
+    for (double x = x0; x <= x1; x += 4) cairo_line_to(cr, x, y(x) - 3);
+    cairo_line_to(cr, x1, y(x1) - 3);
+    for (int k = n - 1; k >= 0; --k) {
+        double a = x0 + (k + 1) * step, b = x0 + k * step;
+        cairo_line_to(cr, a, y(a));
+        cairo_curve_to(cr, a, y(a) + depth * 1.3, b, y(b) + depth * 1.3, b, y(b));
+    }
+    cairo_close_path(cr);
+    Set(cr, c);
+    cairo_fill_preserve(cr);
+    Outline(cr, Mix(c, Hex(0x9a7f96), 0.5), kDetailLine);
+    Col hole = Dark(Mix(c, Hex(0xb89ab0), 0.5), 0.2);
+    Set(cr, hole);
+    for (int k = 0; k < n; ++k) {
+        double m = x0 + (k + 0.5) * step;
+        Circle(cr, m, y(m) + depth * 0.42, std::max(1.2, depth * 0.2));
+    }
+    cairo_fill(cr);
+}
+
+void RibBand(cairo_t* cr, Col c) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    double x0, y0, x1, y1;
+    cairo_path_extents(cr, &x0, &y0, &x1, &y1);
+    Set(cr, c);
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    Col rib = Dark(c, 0.3);
+    rib.a = 0.6;
+    Set(cr, rib);
+    cairo_set_line_width(cr, 1.2);
+    for (double x = x0 + 2; x < x1; x += 4.5) {
+        cairo_move_to(cr, x, y0);
+        cairo_line_to(cr, x, y1);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    Outline(cr, c, kDetailLine);
+}
+
+void Folds(cairo_t* cr, Col base, int n, double x0, double x1, double yTop, double h0, double h1, double yHem) {
+    Col ink = Dark(base, 0.4);
+    ink.a = 0.6;
+    Set(cr, ink);
+    cairo_set_line_width(cr, kDetailLine);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 1; i <= n; ++i) {
+        double t = static_cast<double>(i) / (n + 1);
+        double xt = x0 + (x1 - x0) * t, xh = h0 + (h1 - h0) * t;
+        double start = yTop + (yHem - yTop) * (i % 2 ? 0.3 : 0.15);
+        double sx = xt + (xh - xt) * (start - yTop) / (yHem - yTop);
+        cairo_move_to(cr, sx, start);
+        cairo_curve_to(cr, sx + (xh - sx) * 0.3 + 3, start + (yHem - start) * 0.4, xh - 2, yHem - (yHem - start) * 0.3, xh,
+                       yHem - 3);
+        cairo_move_to(cr, xh - 4, yHem - 1);
+        cairo_line_to(cr, xh, yHem - 9);
+        cairo_line_to(cr, xh + 4, yHem - 1);
+    }
+    cairo_stroke(cr);
 }
 
 }  // namespace contentgen::wardrobe
