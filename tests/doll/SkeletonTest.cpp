@@ -1,5 +1,5 @@
 // The skeletal runtime on a tiny hand-written character: skin merging, blank attachments,
-// bone hierarchy, tracks and curves, and malformed data.
+// bone hierarchy, tracks and curves, attachment keys, and malformed data.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,18 +19,25 @@ json Fixture() {
                  {"name":"body", "parent":"root", "y":100},
                  {"name":"arm", "parent":"body", "x":50, "y":100} ],
       "slots": [ {"name":"shirt", "bone":"body", "attachment":"shirt"},
-                 {"name":"sleeve", "bone":"arm", "attachment":"sleeve"} ],
+                 {"name":"sleeve", "bone":"arm", "attachment":"sleeve"},
+                 {"name":"eyes", "bone":"body", "attachment":"eyes"} ],
       "skins": {
         "base":  { "shirt":  {"shirt":  {"sprite":"p/base_shirt", "width":10, "height":10}},
                    "sleeve": {"sleeve": {"sprite":"p/base_sleeve", "x":0, "y":-20, "width":4, "height":8}} },
         "red":   { "shirt":  {"shirt":  {"sprite":"p/red_shirt", "width":12, "height":12}} },
-        "blank": { "sleeve": {"sleeve": null} }
+        "blank": { "sleeve": {"sleeve": null} },
+        "face":  { "eyes": {"eyes": {"sprite":"p/eyes"}, "eyesClosed": {"sprite":"p/closed"},
+                            "eyesWink": {"sprite":"p/wink"}} },
+        "plain": { "eyes": {"eyes": {"sprite":"p/plain"}} }
       },
       "animations": {
         "wave":  { "bones": { "arm": { "rotate": [ {"time":0, "angle":0}, {"time":1, "angle":90} ] } } },
         "step":  { "bones": { "arm": { "rotate": [ {"time":0, "angle":0, "curve":"stepped"}, {"time":1, "angle":40} ] } } },
         "bob":   { "duration": 2,
-                   "bones": { "body": { "translate": [ {"time":0, "x":0, "y":0}, {"time":2, "x":0, "y":10} ] } } }
+                   "bones": { "body": { "translate": [ {"time":0, "x":0, "y":0}, {"time":2, "x":0, "y":10} ] } } },
+        "blink": { "duration": 3,
+                   "attachments": { "eyes": [ {"time":1, "name":"eyesClosed"}, {"time":1.2, "name":"eyes"} ] } },
+        "wink":  { "attachments": { "eyes": [ {"time":0, "name":"eyesWink"}, {"time":1, "name":null} ] } }
       } })");
 }
 
@@ -117,6 +124,45 @@ TEST_F(SkeletonTest, HigherTrackOverridesOnlyWhatItKeys) {
     EXPECT_NEAR(sk.BoneWorld(data->FindBone("body")).y, 105, 1e-3);
 }
 
+TEST_F(SkeletonTest, AttachmentKeysStepAndHigherTracksHandSlotsBack) {
+    // Blink loops on track 0; a one-shot wink on track 1 holds the eyes until its null key.
+    struct Case { float t; bool wink; const char* want; };
+    const Case cases[] = {
+        {0.5f, false, "p/eyes"},     // before the first key: the setup attachment
+        {1.1f, false, "p/closed"},
+        {1.5f, false, "p/eyes"},
+        {4.1f, false, "p/closed"},   // the loop wraps to the blink again
+        {0.5f, true, "p/wink"},      // the wink covers the blink's setup eyes
+        {1.1f, true, "p/closed"},    // let go at 1: the blink below shows through
+        {9.0f, true, "p/eyes"},      // held last frame still lets go
+    };
+    skel::Skin face("f");
+    face.AddSkin(data->FindSkin("face"));
+    for (const auto& c : cases) {
+        skel::Skeleton sk(data);
+        sk.SetSkin(&face);
+        sk.SetAnimation(0, "blink", true);
+        if (c.wink) sk.SetAnimation(1, "wink", false);
+        sk.Update(c.t);
+        ASSERT_NE(sk.SlotRegion(Slot("eyes")), nullptr);
+        EXPECT_EQ(sk.SlotRegion(Slot("eyes"))->sprite, c.want) << c.t << (c.wink ? " wink" : "");
+    }
+
+    // A cleared track stops keying; a name the skin lacks shows the setup attachment.
+    skel::Skeleton sk(data);
+    sk.SetSkin(data->FindSkin("plain"));
+    sk.SetAnimation(0, "blink", true);
+    sk.SetAnimation(1, "wink", false);
+    sk.ClearTrack(1);
+    EXPECT_EQ(sk.GetTrack(1), nullptr);
+    sk.Update(1.1f);
+    EXPECT_EQ(sk.SlotAttachment(Slot("eyes")), "eyesClosed");
+    EXPECT_EQ(sk.SlotRegion(Slot("eyes"))->sprite, "p/plain");
+    sk.ClearTrack(0);
+    sk.Update(0.f);
+    EXPECT_EQ(sk.SlotAttachment(Slot("eyes")), "eyes");
+}
+
 TEST_F(SkeletonTest, MalformedDataNamesTheFile) {
     const char* bad[] = {
         R"({"bones":[], "slots":[], "skins":{}})",
@@ -124,6 +170,10 @@ TEST_F(SkeletonTest, MalformedDataNamesTheFile) {
         R"({"bones":[{"name":"root"}], "slots":[], "skins":{"k":{"noslot":{"a":null}}}})",
         R"({"bones":[{"name":"root"}], "slots":[], "skins":{}, "animations":{"a":{"bones":{"root":{"spin":[]}}}}})",
         R"({"bones":[{"name":"root","x":"left"}], "slots":[], "skins":{}})",
+        R"({"bones":[{"name":"root"}], "slots":[], "skins":{}, "animations":{"a":{"attachments":{"noslot":[{"time":0,"name":"x"}]}}}})",
+        R"({"bones":[{"name":"root"}], "slots":[{"name":"s","bone":"root"}], "skins":{}, "animations":{"a":{"attachments":{"s":[{"time":0}]}}}})",
+        R"({"bones":[{"name":"root"}], "slots":[{"name":"s","bone":"root"}], "skins":{}, "animations":{"a":{"attachments":{"s":[{"time":0,"name":3}]}}}})",
+        R"({"bones":[{"name":"root"}], "slots":[{"name":"s","bone":"root"}], "skins":{}, "animations":{"a":{"attachments":{"s":{"time":0}}}}})",
     };
     for (const char* text : bad) {
         try {

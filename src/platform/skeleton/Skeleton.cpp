@@ -144,10 +144,14 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const nlohmann::json& j,
         }
         if (j.contains("animations")) {
             for (const auto& [animName, aj] : j.at("animations").items()) {
+                if (!aj.is_object()) throw eng::ContentError(file, "animation '" + animName + "' is not an object");
                 Animation a;
                 a.name = animName;
                 a.duration = Num(aj, "duration", 0);
-                for (const auto& [boneName, tj] : aj.at("bones").items()) {
+                const nlohmann::json none = nlohmann::json::object();
+                const nlohmann::json& bonesJ = aj.contains("bones") ? aj.at("bones") : none;
+                const nlohmann::json& attachmentsJ = aj.contains("attachments") ? aj.at("attachments") : none;
+                for (const auto& [boneName, tj] : bonesJ.items()) {
                     int bone = data->FindBone(boneName);
                     if (bone < 0) throw eng::ContentError(file, "animation '" + animName + "' names an unknown bone");
                     for (const auto& [kind, keys] : tj.items()) {
@@ -176,6 +180,26 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(const nlohmann::json& j,
                             a.duration = std::max(a.duration, tl.keys.back().time);
                             a.timelines.push_back(std::move(tl));
                         }
+                    }
+                }
+                for (const auto& [slotName, keys] : attachmentsJ.items()) {
+                    AttachmentTimeline tl;
+                    tl.slot = data->FindSlot(slotName);
+                    if (tl.slot < 0)
+                        throw eng::ContentError(file, "animation '" + animName + "' names an unknown slot '" + slotName + "'");
+                    for (const auto& kj : keys) {
+                        AttachmentKey k;
+                        k.time = Num(kj, "time", 0);
+                        const auto& n = kj.at("name");
+                        if (n.is_null()) k.release = true;
+                        else k.name = n.get<std::string>();
+                        tl.keys.push_back(std::move(k));
+                    }
+                    std::stable_sort(tl.keys.begin(), tl.keys.end(),
+                                     [](const AttachmentKey& x, const AttachmentKey& y) { return x.time < y.time; });
+                    if (!tl.keys.empty()) {
+                        a.duration = std::max(a.duration, tl.keys.back().time);
+                        a.attachments.push_back(std::move(tl));
                     }
                 }
                 data->animations_.emplace(animName, std::move(a));
@@ -275,7 +299,7 @@ void Skeleton::SetSkin(const Skin* skin) { skin_ = skin; }
 
 void Skeleton::SetSlotsToSetupPose() {
     const auto& slots = data_->Slots();
-    for (size_t i = 0; i < slots.size(); ++i) slotAttachment_[i] = slots[i].attachment;
+    for (size_t i = 0; i < slots.size(); ++i) slotAttachment_[i] = &slots[i].attachment;
 }
 
 void Skeleton::SetBonesToSetupPose() {
@@ -285,7 +309,9 @@ void Skeleton::SetBonesToSetupPose() {
 
 const Region* Skeleton::SlotRegion(int slot) const {
     if (!skin_ || slot < 0 || slot >= static_cast<int>(slotAttachment_.size())) return nullptr;
-    const Region* r = skin_->GetAttachment(slot, slotAttachment_[slot]);
+    const std::string& setup = data_->Slots()[slot].attachment;
+    const Region* r = skin_->GetAttachment(slot, *slotAttachment_[slot]);
+    if (!r && *slotAttachment_[slot] != setup) r = skin_->GetAttachment(slot, setup);
     return r && !r->Blank() ? r : nullptr;
 }
 
@@ -300,6 +326,10 @@ bool Skeleton::SetAnimation(int track, const std::string& name, bool loop) {
     return true;
 }
 
+void Skeleton::ClearTrack(int track) {
+    if (track >= 0 && track < static_cast<int>(tracks_.size())) tracks_[track] = Track{};
+}
+
 const Skeleton::Track* Skeleton::GetTrack(int track) const {
     if (track < 0 || track >= static_cast<int>(tracks_.size()) || !tracks_[track].animation) return nullptr;
     return &tracks_[track];
@@ -307,6 +337,7 @@ const Skeleton::Track* Skeleton::GetTrack(int track) const {
 
 void Skeleton::Update(float dt) {
     ResetPose();
+    SetSlotsToSetupPose();
     for (auto& t : tracks_) {
         if (!t.animation) continue;
         t.time += dt;
@@ -316,6 +347,7 @@ void Skeleton::Update(float dt) {
         else if (t.loop) at = std::fmod(t.time, d);
         else at = std::min(t.time, d);
         for (const auto& tl : t.animation->timelines) ApplyTimeline(tl, at);
+        for (const auto& tl : t.animation->attachments) ApplyAttachments(tl, at);
     }
     ComputeWorld();
 }
@@ -350,6 +382,15 @@ void Skeleton::ApplyTimeline(const BoneTimeline& tl, float time) {
     case BoneTimeline::Translate: p.x = setup.x + va; p.y = setup.y + vb; break;
     case BoneTimeline::Scale: p.scaleX = setup.scaleX * va; p.scaleY = setup.scaleY * vb; break;
     }
+}
+
+void Skeleton::ApplyAttachments(const AttachmentTimeline& tl, float time) {
+    const AttachmentKey* at = nullptr;
+    for (const auto& k : tl.keys) {
+        if (k.time > time) break;
+        at = &k;
+    }
+    if (at && !at->release) slotAttachment_[tl.slot] = &at->name;
 }
 
 void Skeleton::ComputeWorld() {

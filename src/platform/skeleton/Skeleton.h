@@ -20,17 +20,24 @@
 //     "animations": { "idle": { "duration": 2.4, "bones": { "body": {
 //         "rotate":    [ {"time":0, "angle":0, "curve":"smooth"}, ... ],
 //         "translate": [ {"time":0, "x":0, "y":0}, ... ],
-//         "scale":     [ {"time":0, "x":1, "y":1}, ... ] } } } } }
+//         "scale":     [ {"time":0, "x":1, "y":1}, ... ] } },
+//       "attachments": { "eyes": [ {"time":0, "name":"eyes"}, {"time":2.8, "name":"eyesClosed"},
+//                                  {"time":2.9, "name":"eyes"}, {"time":3, "name":null} ] } } } }
 //   REGION = {"sprite":"Skeleton/parts/top/top01_top", "x":0, "y":-40, "rotation":0,
 //             "width":120, "height":160}: the picture's centre relative to its bone, its size.
 //   A null region is a blank attachment: it takes the key (so a later skin can blank a slot) but
 //   draws nothing.
 //   Curves: "linear" (default), "stepped" (hold until the next key), "smooth" (sine in-out).
 //   Keyed values are offsets added to the setup pose (rotate, translate) or factors of it (scale).
+//   Attachment keys are stepped: from its time the slot shows the named attachment of the skin.
+//   Before a timeline's first key, and from a key whose name is null, the track leaves the slot
+//   to the tracks below it (or the setup attachment), so a pose can hand the eyes back to a blink.
+//   A name the skin lacks shows the slot's setup attachment instead (silently: an outfit may
+//   simply not draw that expression).
 //
-// Tracks: every Update resets the bones to the setup pose and applies the tracks in ascending
-// order, so a higher track overrides a lower one only on the timelines it keys. A looping
-// animation wraps; a one-shot animation holds its last frame.
+// Tracks: every Update resets the bones and the slots to the setup pose and applies the tracks in
+// ascending order, so a higher track overrides a lower one only on the timelines it keys. A
+// looping animation wraps; a one-shot animation holds its last frame.
 // Missing names (skins, animations, bones) are logged and ignored; nothing here throws after
 // loading. Load throws eng::ContentError for a malformed file.
 #pragma once
@@ -101,10 +108,22 @@ struct BoneTimeline {
     std::vector<Key> keys;   // by time
 };
 
+struct AttachmentKey {
+    float time = 0;
+    std::string name;
+    bool release = false;   // a null name: the track lets go of the slot
+};
+
+struct AttachmentTimeline {
+    int slot = 0;
+    std::vector<AttachmentKey> keys;   // by time
+};
+
 struct Animation {
     std::string name;
     float duration = 0;
     std::vector<BoneTimeline> timelines;
+    std::vector<AttachmentTimeline> attachments;
 };
 
 class SkeletonData {
@@ -154,6 +173,8 @@ public:
     const Skin* GetSkin() const { return skin_; }
     // Every slot back to its setup attachment name (the bones keep their pose).
     void SetSlotsToSetupPose();
+    // The attachment name a slot shows now (its setup name unless an animation keys another).
+    const std::string& SlotAttachment(int slot) const { return *slotAttachment_[slot]; }
     // Every bone back to its setup transform.
     void SetBonesToSetupPose();
     // The region a slot shows now (null when the skin has none for it or it is blank).
@@ -166,7 +187,8 @@ public:
         bool loop = false;
         float time = 0;
     };
-    const Track* GetTrack(int track) const;   // null when the track was never set
+    const Track* GetTrack(int track) const;   // null when the track was never set or is cleared
+    void ClearTrack(int track);               // the track stops playing; unknown tracks are ignored
     // Advances every track by dt seconds and poses the bones.
     void Update(float dt);
 
@@ -179,11 +201,12 @@ private:
     struct BonePose { float x, y, rotation, scaleX, scaleY; };
     void ResetPose();
     void ApplyTimeline(const BoneTimeline& tl, float time);
+    void ApplyAttachments(const AttachmentTimeline& tl, float time);
     void ComputeWorld();
 
     std::shared_ptr<const SkeletonData> data_;
     const Skin* skin_ = nullptr;
-    std::vector<std::string> slotAttachment_;
+    std::vector<const std::string*> slotAttachment_;   // names owned by data_
     std::vector<BonePose> pose_;
     std::vector<Affine> world_;
     std::vector<Track> tracks_;
