@@ -221,22 +221,25 @@ void DollController::ShowBlinkEffect(int itemType) {
 
 void DollController::ChangeAnimPose(int poseIndex) {
     if (!_skeletonAnim || !_skeletonAnim->HasSkeleton()) return;
-    const char* anim = "idle";
+    const char* pose = nullptr;
     switch (poseIndex) {
-    case 0: anim = "home01"; break;
-    case 1: anim = "home02"; break;
-    case 2: anim = "shoot01"; break;
-    case 3: anim = "shoot02"; break;
+    case 0: pose = "home01"; break;
+    case 1: pose = "home02"; break;
+    case 2: pose = "shoot01"; break;
+    case 3: pose = "shoot02"; break;
     default: break;
     }
-    skel::Skeleton& sk = _skeletonAnim->GetSkeleton();
-    sk.SetAnimation(0, anim, std::string(anim) == "idle");
-    if (poseIndex == 0 || poseIndex == 1) sk.SetAnimation(1, "idle", true);
+    SetIdleAnim();
+    if (pose) _skeletonAnim->GetSkeleton().SetAnimation(1, pose, false);
 }
 
 void DollController::SetIdleAnim() {
     if (!_skeletonAnim || !_skeletonAnim->HasSkeleton()) return;
-    _skeletonAnim->GetSkeleton().SetAnimation(0, "idle", true);
+    skel::Skeleton& sk = _skeletonAnim->GetSkeleton();
+    // Idle keeps running under a pose, so the breathing and the blink do not restart.
+    const skel::Skeleton::Track* idle = sk.GetTrack(0);
+    if (!idle || idle->animation->name != "idle") sk.SetAnimation(0, "idle", true);
+    sk.ClearTrack(1);
 }
 
 }  // namespace fw

@@ -54,8 +54,10 @@ public:
     void LoadCurrentSkin();
     bool CheckCurrentSkin(int type, const std::string& skinName) const;
     void ShowBlinkEffect(int itemType);
-    // 0 home01, 1 home02, 2 shoot01, 3 shoot02, else idle (looping); 0 and 1 add idle on track 1.
+    // Idle (breathing, blinking) loops on track 0; the pose plays once over it on track 1:
+    // 0 home01, 1 home02, 2 shoot01, 3 shoot02, anything else idle alone.
     void ChangeAnimPose(int poseIndex);
+    // Idle alone (the pose track cleared).
     void SetIdleAnim();
 
     // For tests and tools.

@@ -195,15 +195,23 @@ TEST_F(ContentCheck, CalendarLockedItemsAreTheCalendarsNine) {
     EXPECT_EQ(slots, six);
 }
 
-TEST_F(ContentCheck, PosesShowOverTheIdleLoop) {
-    // Home poses play on track 0 under idle on track 1: idle must not key what the poses key.
+TEST_F(ContentCheck, EveryKeyedExpressionIsDrawnByEverySkinOfItsSlot) {
+    // A skin without the expression would silently show its setup picture instead.
     for (const char* name : {"idle", "home01", "home02", "shoot01", "shoot02"})
         ASSERT_NE(data_->FindAnimation(name), nullptr) << name;
-    const skel::Animation* idle = data_->FindAnimation("idle");
-    for (const char* pose : {"home01", "home02"})
-        for (const auto& p : data_->FindAnimation(pose)->timelines)
-            for (const auto& i : idle->timelines)
-                EXPECT_FALSE(p.bone == i.bone && p.kind == i.kind) << pose << " bone " << data_->Bones()[p.bone].name;
+    for (const auto& [animName, anim] : data_->Animations())
+        for (const auto& tl : anim.attachments) {
+            const std::string& setup = data_->Slots()[tl.slot].attachment;
+            for (const auto& [skinName, skin] : data_->Skins()) {
+                const skel::Region* base = skin.GetAttachment(tl.slot, setup);
+                if (!base || base->Blank()) continue;
+                for (const auto& k : tl.keys) {
+                    if (k.release) continue;
+                    const skel::Region* r = skin.GetAttachment(tl.slot, k.name);
+                    EXPECT_TRUE(r && !r->Blank()) << animName << ": " << skinName << " lacks " << k.name;
+                }
+            }
+        }
 }
 
 TEST_F(ContentCheck, WholeContentStaysSmall) {

@@ -176,29 +176,34 @@ TEST_F(DollTest, CheckCurrentSkin) {
     EXPECT_FALSE(doll_->CheckCurrentSkin(-1, ""));
 }
 
-TEST_F(DollTest, Poses) {
+TEST_F(DollTest, PosesPlayOnceOverTheIdleLoop) {
     auto& sk = doll_->View()->GetSkeleton();
-    struct Case { int pose; const char* track0; bool loop; const char* track1; };
-    const Case cases[] = {
-        {0, "home01", false, "idle"}, {1, "home02", false, "idle"},
-        {2, "shoot01", false, "shoot02"}, {3, "shoot02", false, "shoot02"},
-        {7, "idle", true, "shoot02"}, {-1, "idle", true, "shoot02"},
-    };
+    struct Case { int pose; const char* track1; };
+    const Case cases[] = {{0, "home01"}, {1, "home02"}, {2, "shoot01"}, {3, "shoot02"}, {7, nullptr}, {-1, nullptr}};
     for (const auto& c : cases) {
-        sk.SetAnimation(1, "shoot02", false);   // a marker: only the home poses replace track 1
+        doll_->ChangeAnimPose(3);   // a pose left over from before
         doll_->ChangeAnimPose(c.pose);
         ASSERT_NE(sk.GetTrack(0), nullptr);
-        EXPECT_EQ(sk.GetTrack(0)->animation->name, c.track0) << c.pose;
-        EXPECT_EQ(sk.GetTrack(0)->loop, c.loop) << c.pose;
-        EXPECT_EQ(sk.GetTrack(1)->animation->name, c.track1) << c.pose;
+        EXPECT_EQ(sk.GetTrack(0)->animation->name, "idle") << c.pose;
+        EXPECT_TRUE(sk.GetTrack(0)->loop);
+        if (!c.track1) {
+            EXPECT_EQ(sk.GetTrack(1), nullptr) << c.pose;
+            continue;
+        }
+        ASSERT_NE(sk.GetTrack(1), nullptr) << c.pose;
+        EXPECT_EQ(sk.GetTrack(1)->animation->name, c.track1);
+        EXPECT_FALSE(sk.GetTrack(1)->loop);
     }
-    doll_->ChangeAnimPose(2);
+    // The idle loop is not restarted by a pose (the blink keeps its rhythm).
+    engine_->Advance(0.5);
+    float idleTime = sk.GetTrack(0)->time;
+    doll_->ChangeAnimPose(0);
+    EXPECT_FLOAT_EQ(sk.GetTrack(0)->time, idleTime);
     doll_->SetIdleAnim();
-    EXPECT_EQ(sk.GetTrack(0)->animation->name, "idle");
-    EXPECT_TRUE(sk.GetTrack(0)->loop);
+    EXPECT_EQ(sk.GetTrack(1), nullptr);
 }
 
-TEST_F(DollTest, HomePoseShowsOverIdleOnTheSecondTrack) {
+TEST_F(DollTest, HomePoseShowsOverIdle) {
     auto& sk = doll_->View()->GetSkeleton();
     int arm = Data().FindBone("armR");
     doll_->ChangeAnimPose(0);   // the wave

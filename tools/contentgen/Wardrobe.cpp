@@ -119,6 +119,7 @@ cairo_surface_t* CropSurface(cairo_surface_t* page, const Crop& c) {
 }
 
 using DrawFn = std::function<void(const std::string& slot, cairo_t* cr)>;
+using ExpressionFn = std::function<void(const std::string& slot, const std::string& name, cairo_t* cr)>;
 
 cairo_surface_t* RenderPage(const std::vector<std::string>& slots, const DrawFn& draw) {
     cairo_surface_t* page = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPageW, kPageH);
@@ -128,26 +129,37 @@ cairo_surface_t* RenderPage(const std::vector<std::string>& slots, const DrawFn&
     return page;
 }
 
-// One skin: a part picture per slot that has pixels, a null (blank) attachment for the others.
+// One attachment: the page's pixels cropped into a part picture placed on the slot's bone, or a
+// null (blank) attachment when the page is empty.
+json BuildAttachment(const std::string& out, const std::string& partBase, const std::string& slot,
+                     const std::string& name, const DrawFn& draw) {
+    cairo_surface_t* page = RenderPage({slot}, draw);
+    Crop c = FindCrop(page);
+    json region = nullptr;
+    if (!c.empty) {
+        cairo_surface_t* part = CropSurface(page, c);
+        std::string res = "Skeleton/parts/" + partBase + "_" + name;
+        WritePng(part, out + "/" + res + ".png");
+        cairo_surface_destroy(part);
+        const BoneDef& b = BoneOf(slot);
+        double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
+        region = {{"sprite", res}, {"x", cx - b.dollX}, {"y", b.dollY - cy},
+                  {"rotation", 0}, {"width", c.w}, {"height", c.h}};
+    }
+    cairo_surface_destroy(page);
+    return region;
+}
+
+// One skin: an attachment per slot (named after the slot), and the slot's expressions beside it.
 json BuildSkin(const std::string& out, const std::string& partBase, const std::vector<std::string>& slots,
-               const DrawFn& draw) {
+               const DrawFn& draw, const ExpressionFn& expression) {
     json skin = json::object();
     for (const auto& slot : slots) {
-        cairo_surface_t* page = RenderPage({slot}, draw);
-        Crop c = FindCrop(page);
-        if (c.empty) {
-            skin[slot][slot] = nullptr;
-        } else {
-            cairo_surface_t* part = CropSurface(page, c);
-            std::string res = "Skeleton/parts/" + partBase + "_" + slot;
-            WritePng(part, out + "/" + res + ".png");
-            cairo_surface_destroy(part);
-            const BoneDef& b = BoneOf(slot);
-            double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
-            skin[slot][slot] = {{"sprite", res}, {"x", cx - b.dollX}, {"y", b.dollY - cy},
-                                {"rotation", 0}, {"width", c.w}, {"height", c.h}};
-        }
-        cairo_surface_destroy(page);
+        skin[slot][slot] = BuildAttachment(out, partBase, slot, slot, draw);
+        for (const auto& name : Expressions(slot))
+            skin[slot][name] = BuildAttachment(out, partBase, slot, name, [&](const std::string& s, cairo_t* cr) {
+                expression(s, name, cr);
+            });
     }
     return skin;
 }
@@ -204,52 +216,129 @@ json Key(double t, double a, const char* curve = "smooth") { return {{"time", t}
 json Key2(double t, double x, double y, const char* curve = "smooth") {
     return {{"time", t}, {"x", x}, {"y", y}, {"curve", curve}};
 }
+// An expression from time t on; null hands the slot back to the track below (the blink).
+json Show(double t, const char* name) { return {{"time", t}, {"name", name ? json(name) : json(nullptr)}}; }
+
+// Weight on one leg: the hips shift over the standing leg and tilt up on its side, the shoulders
+// tilt against them, the standing leg stays over its foot and the free one relaxes inward.
+// side -1 stands on legL (left of the picture), +1 on legR.
+struct Stance {
+    double hipX, hip, body, legL, legR;
+};
+Stance WeightOn(int side, double amount = 1) {
+    const double shift = 9 * amount * side;                        // hip x
+    const double tilt = 1.2 * amount * side;                       // hip rotation: up on the standing side
+    const double plant = std::atan(shift / 260.0) * 180 / M_PI;    // keeps the standing foot in place
+    // The shoulders drop on the standing side; the bend at the waist stays under two degrees, as
+    // a top on the body and a bottom on the hip part at the side when it is more.
+    Stance st{shift, tilt, -tilt - 0.6 * amount * side, 0, 0};
+    double& standing = side < 0 ? st.legL : st.legR;
+    double& free = side < 0 ? st.legR : st.legL;
+    standing = -tilt - plant;
+    free = -tilt - plant * 0.2;   // the free foot drifts toward the standing one
+    return st;
+}
 
 json Animations() {
     json a;
-    // Breathing only (body and head height), so poses on the other track keep their arms and tilt;
-    // no rotation, so an idle doll stays cheap to draw on a software renderer.
-    a["idle"] = {{"duration", 3.0},
-                 {"bones",
-                  {{"body", {{"scale", {Key2(0, 1, 1), Key2(1.5, 1.012, 1.025), Key2(3.0, 1, 1)}}}},
-                   {"head", {{"translate", {Key2(0, 0, 0), Key2(1.5, 0, 4), Key2(3.0, 0, 0)}}}}}}};
-    // A wave with the right hand.
-    a["home01"] = {{"duration", 2.2},
-                   {"bones",
-                    {{"armR", {{"rotate", {Key(0, 0), Key(0.35, 150), Key(0.6, 128), Key(0.85, 152),
-                                           Key(1.1, 128), Key(1.35, 150), Key(1.9, 0), Key(2.2, 0)}}}},
-                     {"head", {{"rotate", {Key(0, 0), Key(0.4, -7), Key(1.6, -7), Key(2.2, 0)}}}},
-                     {"body", {{"rotate", {Key(0, 0), Key(0.4, -2), Key(1.6, -2), Key(2.2, 0)}}}}}}};
-    // A happy sway: the weight goes onto one leg and then the other, the arms swing a little
-    // and the head tilts against the hips.
-    a["home02"] = {{"duration", 2.0},
-                   {"bones",
-                    {{"armL", {{"rotate", {Key(0, 0), Key(0.4, -26), Key(1.0, -10), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"armR", {{"rotate", {Key(0, 0), Key(0.4, 10), Key(1.0, 26), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.4, 12, 4), Key2(1.0, -12, 4), Key2(1.6, 0, 0),
-                                             Key2(2.0, 0, 0)}}}},
-                     {"body", {{"rotate", {Key(0, 0), Key(0.4, -4), Key(1.0, 4), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"legL", {{"rotate", {Key(0, 0), Key(0.4, -5), Key(1.0, 3), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"legR", {{"rotate", {Key(0, 0), Key(0.4, -3), Key(1.0, 5), Key(1.6, 0), Key(2.0, 0)}}}},
-                     {"head", {{"rotate", {Key(0, 0), Key(0.4, 7), Key(1.0, -7), Key(1.6, 0), Key(2.0, 0)}}}}}}};
-    // Photo: a hand raised beside the face, head tilted.
-    a["shoot01"] = {{"duration", 0.6},
-                    {"bones",
-                     {{"armR", {{"rotate", {Key(0, 0), Key(0.6, 158)}}}},
-                      {"armL", {{"rotate", {Key(0, 0), Key(0.6, -14)}}}},
-                      {"head", {{"rotate", {Key(0, 0), Key(0.6, 9)}}}},
-                      {"body", {{"rotate", {Key(0, 0), Key(0.6, 3)}}}}}}};
-    // Photo: both hands up in a stretch, the weight on one leg.
-    a["shoot02"] = {{"duration", 0.6},
-                    {"bones",
-                     // One arm leads, so the two never stand out level on the way up.
-                     {{"armL", {{"rotate", {Key(0, 0), Key(0.3, -24), Key(0.6, -150)}}}},
-                      {"armR", {{"rotate", {Key(0, 0), Key(0.3, 118), Key(0.6, 142)}}}},
-                      {"head", {{"rotate", {Key(0, 0), Key(0.6, -6)}}}},
-                      {"body", {{"rotate", {Key(0, 0), Key(0.6, 3)}}}},
-                      {"legL", {{"rotate", {Key(0, 0), Key(0.6, -3)}}}},
-                      {"legR", {{"rotate", {Key(0, 0), Key(0.6, 6)}}}},
-                      {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, 8, 6)}}}}}}};
+    // Breathing (body and head height) and a blink at uneven gaps; no rotation, so an idle doll
+    // stays cheap to draw on a software renderer. The poses play over it on the next track.
+    const double breath = 3.0, idle = 9.0;
+    json scale = json::array(), lift = json::array();
+    for (double t = 0; t < idle - 1e-6; t += breath) {
+        scale.push_back(Key2(t, 1, 1));
+        scale.push_back(Key2(t + breath / 2, 1.012, 1.025));
+        lift.push_back(Key2(t, 0, 0));
+        lift.push_back(Key2(t + breath / 2, 0, 4));
+    }
+    scale.push_back(Key2(idle, 1, 1));
+    lift.push_back(Key2(idle, 0, 0));
+    json blink = json::array();
+    for (double t : {1.6, 4.9, 5.22, 7.7}) {
+        blink.push_back(Show(t, "eyesBlink"));
+        blink.push_back(Show(t + 0.12, nullptr));
+    }
+    a["idle"] = {{"duration", idle},
+                 {"bones", {{"body", {{"scale", scale}}}, {"head", {{"translate", lift}}}}},
+                 {"attachments", {{"eyes", blink}}}};
+
+    // A wave with the right hand, standing on the left leg, with a wink and a grin.
+    {
+        const Stance w = WeightOn(-1);
+        a["home01"] = {
+            {"duration", 2.4},
+            {"bones",
+             {{"armR", {{"rotate", {Key(0, 0), Key(0.35, 150), Key(0.6, 128), Key(0.85, 152), Key(1.1, 128),
+                                    Key(1.35, 150), Key(1.9, 0), Key(2.4, 0)}}}},
+              {"armL", {{"rotate", {Key(0, 0), Key(0.4, 6), Key(1.8, 6), Key(2.3, 0)}}}},
+              {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.4, w.hipX, 0), Key2(1.8, w.hipX, 0), Key2(2.3, 0, 0)}},
+                       {"rotate", {Key(0, 0), Key(0.4, w.hip), Key(1.8, w.hip), Key(2.3, 0)}}}},
+              {"body", {{"rotate", {Key(0, 0), Key(0.4, w.body), Key(1.8, w.body), Key(2.3, 0)}}}},
+              {"legL", {{"rotate", {Key(0, 0), Key(0.4, w.legL), Key(1.8, w.legL), Key(2.3, 0)}}}},
+              {"legR", {{"rotate", {Key(0, 0), Key(0.4, w.legR), Key(1.8, w.legR), Key(2.3, 0)}}}},
+              {"head", {{"rotate", {Key(0, 0), Key(0.4, -7), Key(1.6, -7), Key(2.2, 0)}}}}}},
+            {"attachments",
+             {{"eyes", {Show(0.3, "eyesWink"), Show(1.25, "eyesSmile"), Show(1.95, nullptr)}},
+              {"face", {Show(0.3, "faceGrin"), Show(1.95, nullptr)}}}}};
+    }
+    // A twirl: a little wind-up, one turn on the spot with a hop (the doll narrows to her side
+    // and opens again, mirrored halfway), then a "ta-da" with the arms out, and she settles with
+    // her weight on one leg and a hand resting on the jutting hip. Nothing below the root turns
+    // while it narrows: a turned bone under a squeezed parent would need a skew.
+    {
+        const Stance w = WeightOn(1);
+        a["home02"] = {
+            {"duration", 2.6},
+            {"bones",
+             {{"root", {{"scale", {Key2(0, 1, 1), Key2(0.45, 1, 1), Key2(0.8, -1, 1), Key2(1.15, 1, 1)}},
+                        {"translate", {Key2(0, 0, 0), Key2(0.45, 0, 0), Key2(0.8, 0, 12), Key2(1.15, 0, 0)}}}},
+              {"armL", {{"rotate", {Key(0, 0), Key(0.25, 10), Key(0.45, 0), Key(1.15, 0), Key(1.45, -42), Key(1.8, -42),
+                                    Key(2.3, -3), Key(2.6, -3)}}}},
+              {"armR", {{"rotate", {Key(0, 0), Key(0.25, -10), Key(0.45, 0), Key(1.15, 0), Key(1.45, 42), Key(1.8, 42),
+                                    Key(2.3, 4), Key(2.6, 4)}}}},
+              {"hip", {{"translate", {Key2(0, 0, 0), Key2(1.5, 0, 0), Key2(2.1, w.hipX, 0), Key2(2.6, w.hipX, 0)}},
+                       {"rotate", {Key(0, 0), Key(1.5, 0), Key(2.1, w.hip), Key(2.6, w.hip)}}}},
+              {"body", {{"rotate", {Key(0, 0), Key(0.25, -3), Key(0.45, 0), Key(1.5, 0), Key(2.1, w.body), Key(2.6, w.body)}}}},
+              {"legL", {{"rotate", {Key(0, 0), Key(1.5, 0), Key(2.1, w.legL), Key(2.6, w.legL)}}}},
+              {"legR", {{"rotate", {Key(0, 0), Key(1.5, 0), Key(2.1, w.legR), Key(2.6, w.legR)}}}},
+              {"head", {{"rotate", {Key(0, 0), Key(0.25, -4), Key(0.45, 0), Key(1.15, 0), Key(1.5, 6), Key(2.1, 8),
+                                    Key(2.6, 8)}}}}}},
+            {"attachments",
+             {{"eyes", {Show(0.35, "eyesSmile"), Show(1.7, nullptr), Show(2.15, "eyesWink"), Show(2.5, nullptr)}},
+              {"face", {Show(0.35, "faceGrin"), Show(2.5, nullptr)}}}}};
+    }
+    // Photo: standing on the left leg, a hand resting on the hip, the other raised beside the
+    // head, the head tilted towards it, eyes shut in a big smile.
+    {
+        const Stance w = WeightOn(-1, 1.2);
+        a["shoot01"] = {
+            {"duration", 0.6},
+            {"bones",
+             {{"armR", {{"rotate", {Key(0, 0), Key(0.6, 140)}}}},
+              {"armL", {{"rotate", {Key(0, 0), Key(0.6, 4)}}}},
+              {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, w.hipX, 0)}}, {"rotate", {Key(0, 0), Key(0.6, w.hip)}}}},
+              {"body", {{"rotate", {Key(0, 0), Key(0.6, w.body)}}}},
+              {"legL", {{"rotate", {Key(0, 0), Key(0.6, w.legL)}}}},
+              {"legR", {{"rotate", {Key(0, 0), Key(0.6, w.legR)}}}},
+              {"head", {{"rotate", {Key(0, 0), Key(0.6, -9)}}}}}},
+            {"attachments", {{"eyes", {Show(0.3, "eyesSmile")}}, {"face", {Show(0.3, "faceGrin")}}}}};
+    }
+    // Photo: a surprised, delighted jump of the arms, one above the head and one out, on one leg.
+    {
+        const Stance w = WeightOn(1, 1.2);
+        a["shoot02"] = {
+            {"duration", 0.6},
+            {"bones",
+             // One arm leads, so the two never stand out level on the way up.
+             {{"armL", {{"rotate", {Key(0, 0), Key(0.3, -24), Key(0.6, -150)}}}},
+              {"armR", {{"rotate", {Key(0, 0), Key(0.3, 70), Key(0.6, 96)}}}},
+              {"hip", {{"translate", {Key2(0, 0, 0), Key2(0.6, w.hipX, 0)}}, {"rotate", {Key(0, 0), Key(0.6, w.hip)}}}},
+              {"body", {{"rotate", {Key(0, 0), Key(0.6, w.body)}}}},
+              {"legL", {{"rotate", {Key(0, 0), Key(0.6, w.legL)}}}},
+              {"legR", {{"rotate", {Key(0, 0), Key(0.6, w.legR)}}}},
+              {"head", {{"rotate", {Key(0, 0), Key(0.6, -6)}}}}}},
+            {"attachments", {{"eyes", {Show(0.2, "eyesSurprised")}}, {"face", {Show(0.2, "faceSurprised")}}}}};
+    }
     return a;
 }
 
@@ -286,15 +375,18 @@ void GenerateWardrobe(const std::string& out) {
             for (size_t t; (t = next++) < tasks.size();) {
                 const Task& task = tasks[t];
                 if (task.cat < 0) {
-                    skins[t] = BuildSkin(out, "skindefault", DefaultSlots(), [](const std::string& s, cairo_t* cr) { DrawDefault(s, cr); });
+                    skins[t] = BuildSkin(
+                        out, "skindefault", DefaultSlots(), [](const std::string& s, cairo_t* cr) { DrawDefault(s, cr); },
+                        [](const std::string& s, const std::string& n, cairo_t* cr) { DrawExpression(-1, 0, s, n, cr); });
                 } else if (task.none) {
                     json skin;
                     for (const auto& s : cats[task.cat].slots) skin[s][s] = nullptr;
                     skins[t] = skin;
                 } else {
                     int c = task.cat, i = task.index;
-                    skins[t] = BuildSkin(out, task.skinName, cats[c].slots,
-                                         [c, i](const std::string& s, cairo_t* cr) { DrawItem(c, i, s, cr); });
+                    skins[t] = BuildSkin(
+                        out, task.skinName, cats[c].slots, [c, i](const std::string& s, cairo_t* cr) { DrawItem(c, i, s, cr); },
+                        [c, i](const std::string& s, const std::string& n, cairo_t* cr) { DrawExpression(c, i, s, n, cr); });
                     BuildPicture(out + "/ItemData/" + cats[c].folder + "/" + cats[c].stem + Two(i) + ".png", c, i, cats[c].slots);
                 }
             }

@@ -35,6 +35,25 @@ void DrawDefault(const std::string& slot, cairo_t* cr) {
     if (slot == "face") DrawFace(cr);
 }
 
+const std::vector<std::string>& Expressions(const std::string& slot) {
+    static const std::vector<std::string> face = {"faceGrin", "faceSurprised"};
+    static const std::vector<std::string> eyes = {"eyesSmile", "eyesWink", "eyesSurprised", "eyesBlink"};
+    static const std::vector<std::string> none;
+    return slot == "face" ? face : slot == "eyes" ? eyes : none;
+}
+
+void DrawExpression(int cat, int index, const std::string& slot, const std::string& name, cairo_t* cr) {
+    cairo_save(cr);
+    if (cat < 0 && slot == "face") {
+        DrawFace(cr, name == "faceGrin" ? Face::Grin : name == "faceSurprised" ? Face::Surprised : Face::Smile);
+    } else if (cat == 2 && slot == "eyes") {
+        Eyes e = name == "eyesSmile" ? Eyes::Smile : name == "eyesWink" ? Eyes::Wink
+                 : name == "eyesSurprised" ? Eyes::Surprised : name == "eyesBlink" ? Eyes::Blink : Eyes::Open;
+        DrawEyes(index, cr, e);
+    }
+    cairo_restore(cr);
+}
+
 void DrawItem(int cat, int index, const std::string& slot, cairo_t* cr) {
     cairo_save(cr);
     switch (cat) {

@@ -26,6 +26,11 @@ const std::vector<std::string>& DefaultSlots();
 void DrawItem(int cat, int index, const std::string& slot, cairo_t* cr);
 // Draws the part of "skindefault" for one slot.
 void DrawDefault(const std::string& slot, cairo_t* cr);
+// The attachments a slot carries besides its setup one: the expressions the animations key
+// ("face": faceGrin, faceSurprised; "eyes": eyesSmile, eyesWink, eyesSurprised, eyesBlink).
+const std::vector<std::string>& Expressions(const std::string& slot);
+// Draws one of those for item `index` of category `cat` (cat -1: "skindefault").
+void DrawExpression(int cat, int index, const std::string& slot, const std::string& name, cairo_t* cr);
 // Whether the item is an empty choice (no dress, no coat, ...): its picture is the "none" mark.
 bool IsEmptyItem(int cat, int index);
 

@@ -52,8 +52,11 @@ void JointedLimb(cairo_t* cr, const double (&x)[3], const double (&y)[3], const 
 void Cord(cairo_t* cr, double w, Col c);
 
 void DrawSkinPart(int index, const std::string& slot, cairo_t* cr);
-void DrawFace(cairo_t* cr);
-void DrawEyes(int index, cairo_t* cr);
+// The expressions: the setup face smiles and the setup eyes are open.
+enum class Face { Smile, Grin, Surprised };
+enum class Eyes { Open, Smile, Wink, Surprised, Blink };
+void DrawFace(cairo_t* cr, Face face = Face::Smile);
+void DrawEyes(int index, cairo_t* cr, Eyes eyes = Eyes::Open);
 void DrawHair(int index, const std::string& slot, cairo_t* cr);
 void DrawDress(int index, const std::string& slot, cairo_t* cr);
 void DrawTop(int index, const std::string& slot, cairo_t* cr);
