@@ -1,6 +1,6 @@
 // contact_sheets CONTENT_DIR OUT_DIR: one PNG per wardrobe category, every item worn by the doll
 // (over the first outfit) with its wardrobe picture beside it, for looking the art over.
-// "zoom" renders head close-ups instead; "poses" one sheet of the animations.
+// "zoom" renders head close-ups instead; "poses" the animations, one sheet per test outfit.
 #include <unistd.h>
 
 #include <cstdio>
@@ -63,39 +63,57 @@ int main(int argc, char** argv) {
     auto data = skel::SkeletonData::Load("Skeleton/doll");
     eng::Vec2 canvas = engine.CanvasSize();
     if (argc > 3 && std::string(argv[3]) == "poses") {
-        // Every animation at its first, middle and last frame (a pose's last frame is its extreme),
-        // in a party outfit: one row an animation.
+        // One sheet per outfit (a dress, a long coat over a top and bottom, a top and bottom with
+        // socks), one row per animation: its first frame, frames through it and its last (a
+        // pose's last frame is its extreme); the idle row shows its blinks and its deepest breath.
         const char* anims[] = {"idle", "home01", "home02", "shoot01", "shoot02"};
-        skel::Skin outfit("poses");
-        for (const char* n : {"skindefault", "skin/skin02", "hair/hair04", "eyes/eyes04", "dress/dress06",
-                              "bottom/bottomnone", "shoes/shoes03", "headaccessory/ha08", "hand/hand05"})
-            outfit.AddSkin(data->FindSkin(n));
-        auto* page = engine.SceneRoot().AddChild(std::make_unique<eng::Image>("page"));
-        page->SetSize(canvas);
-        page->SetColor(eng::Color::FromHex("#fbeff5"));
-        const float rowH = canvas.y / 5, colW = canvas.x / 4;
-        int row = 0;
-        for (const char* anim : anims) {
-            const skel::Animation* a = data->FindAnimation(anim);
-            float d = a ? a->duration : 1.f;
-            // The idle's extreme is its middle breath; the others end on their extreme.
-            const float at[4] = {0.f, d * 0.25f, d * 0.5f, std::string(anim) == "idle" ? d * 0.75f : d};
-            for (int k = 0; k < 4; ++k) {
-                auto* view = page->AddChild(std::make_unique<skel::SkeletonView>("doll"));
-                view->SetData(data);
-                view->SetSize({colW * 0.9f, rowH * 0.95f});
-                view->SetLocalPosition({-canvas.x / 2 + colW * (k + 0.5f), canvas.y / 2 - rowH * (row + 0.5f), 0});
-                view->GetSkeleton().SetSkin(&outfit);
-                view->GetSkeleton().SetAnimation(0, anim, false);
-                view->GetSkeleton().Update(at[k]);
-                view->Refresh();
+        const std::vector<std::pair<const char*, std::vector<const char*>>> outfits = {
+            {"dress", {"skindefault", "skin/skin02", "hair/hair04", "eyes/eyes04", "dress/dress06", "bottom/bottomnone",
+                       "shoes/shoes03", "headaccessory/ha08", "hand/hand05"}},
+            {"coat", {"skindefault", "skin/skin05", "hair/hair11", "eyes/eyes09", "top/top03", "bottom/bottom05",
+                      "coat/coat07", "socks/socks02", "shoes/shoes10", "hand/hand09"}},
+            {"topbottom", {"skindefault", "skin/skin00", "hair/hair20", "eyes/eyes16", "top/top12", "bottom/bottom14",
+                           "socks/socks06", "shoes/shoes21", "accessory/accessory04", "hand/hand14"}},
+        };
+        const int frames = 6;
+        const float rowH = canvas.y / 5, colW = canvas.x / frames;
+        for (const auto& [outfitName, items] : outfits) {
+            skel::Skin outfit("poses");
+            auto* page = engine.SceneRoot().AddChild(std::make_unique<eng::Image>("page"));
+            page->SetSize(canvas);
+            page->SetColor(eng::Color::FromHex("#fbeff5"));
+            for (const char* n : items) {
+                if (const skel::Skin* s = data->FindSkin(n)) outfit.AddSkin(s);
+                else std::cerr << "missing skin " << n << "\n";
             }
-            ++row;
+            int row = 0;
+            for (const char* anim : anims) {
+                const skel::Animation* a = data->FindAnimation(anim);
+                float d = a ? a->duration : 1.f;
+                std::vector<float> at;
+                for (int k = 0; k < frames; ++k) at.push_back(d * k / (frames - 1));
+                if (std::string(anim) == "idle" && a)   // each blink, mid-closure
+                    for (const auto& tl : a->attachments)
+                        for (size_t k = 0, col = 1; k < tl.keys.size() && col + 1 < at.size(); ++k)
+                            if (!tl.keys[k].release) at[col++] = tl.keys[k].time + 0.05f;
+                for (int k = 0; k < frames; ++k) {
+                    auto* view = page->AddChild(std::make_unique<skel::SkeletonView>("doll"));
+                    view->SetData(data);
+                    view->SetSize({colW * 0.95f, rowH * 0.95f});
+                    view->SetLocalPosition({-canvas.x / 2 + colW * (k + 0.5f), canvas.y / 2 - rowH * (row + 0.5f), 0});
+                    view->GetSkeleton().SetSkin(&outfit);
+                    view->GetSkeleton().SetAnimation(0, anim, false);
+                    view->GetSkeleton().Update(at[k]);
+                    view->Refresh();
+                }
+                ++row;
+            }
+            engine.Step();
+            std::string file = out + "/poses_" + outfitName + ".png";
+            if (!engine.Screenshot().SavePng(file)) return 1;
+            std::cout << file << "\n";
+            page->DestroyImmediate();
         }
-        engine.Step();
-        std::string file = out + "/poses.png";
-        if (!engine.Screenshot().SavePng(file)) return 1;
-        std::cout << file << "\n";
         return 0;
     }
     for (const fw::ItemCategory& cat : fw::kItemCategories) {
