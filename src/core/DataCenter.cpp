@@ -45,8 +45,8 @@ void DataCenter::Awake() {
     LoadPictures();
     LoadCustomPreviews();
     // Stage of the play doll by CAMERA_FOCUS: the whole doll, then a close-up of the head.
-    _listPosEffect = {eng::Vec3(0, 0, 0), eng::Vec3(0, -760, 0)};
-    _listScaleEffect = {eng::Vec3(1, 1, 1), eng::Vec3(1.9f, 1.9f, 1)};
+    _listPosEffect = {eng::Vec3(0, 0, 0), eng::Vec3(0, -1290, 0)};
+    _listScaleEffect = {eng::Vec3(1, 1, 1), eng::Vec3(2.45f, 2.45f, 1)};
 }
 
 void DataCenter::LoadTables() {

@@ -166,7 +166,8 @@ TEST_F(BattleTest, HeadCategoriesZoomAndANewZoomReplacesTheRunningOne) {
     EXPECT_GT(midway, 1.f);
     gp.LoadItemButton(fw::Configs::ACCESSORY);   // replaces the zoom-out from where it is
     Advance(0.02);
-    EXPECT_NEAR(stage->LocalScale().x, midway, 0.05f);
+    // Near where it was: neither back at the close-up nor jumped to the whole doll.
+    EXPECT_NEAR(stage->LocalScale().x, midway, 0.08f * (dc->_listScaleEffect[1].x - 1.f));
     gp.LoadItemButton(fw::Configs::SHOES);
     Advance(0.82);
     EXPECT_NEAR(stage->LocalPosition().y, home.y, 0.5f);

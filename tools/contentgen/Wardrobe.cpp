@@ -21,6 +21,7 @@
 #include "Generators.h"
 #include "WardrobeDraw.h"
 #include "WardrobeItems.h"
+#include "WardrobeParts.h"
 
 namespace contentgen {
 
@@ -37,12 +38,16 @@ constexpr double kRootX = 200, kRootY = 750;
 struct BoneDef {
     const char* name;
     const char* parent;
-    double dollX, dollY;   // setup position in doll space
+    double dollX, dollY;   // setup position in doll space: the parts are placed relative to it
+    double scale = 1;      // setup scale, about that position
 };
+// The head is drawn large (faces, eyes and hats keep their detail for the head zoom) and scaled
+// down about the jaw to a fifth of the doll's height; the root scale then gives the doll back its
+// full height on the page, growing up from the feet.
 const BoneDef kBones[] = {
-    {"root", nullptr, 200, 750}, {"hip", "root", 200, 440}, {"body", "hip", 200, 440},
-    {"head", "body", 200, 262},  {"armL", "body", 150, 290}, {"armR", "body", 250, 290},
-    {"legL", "hip", 180, 440},   {"legR", "hip", 220, 440},
+    {"root", nullptr, 200, 750, 1.1}, {"hip", "root", 200, 440}, {"body", "hip", 200, 440},
+    {"head", "body", 200, kHeadPivotY, kHeadScale},  {"armL", "body", 150, 290}, {"armR", "body", 250, 290},
+    {"legL", "hip", 180, 440},        {"legR", "hip", 220, 440},
 };
 
 struct SlotDef {
@@ -412,6 +417,10 @@ void GenerateWardrobe(const std::string& out) {
             j["parent"] = b.parent;
             j["x"] = b.dollX - px;
             j["y"] = py - b.dollY;
+        }
+        if (b.scale != 1) {
+            j["scaleX"] = b.scale;
+            j["scaleY"] = b.scale;
         }
         bones.push_back(j);
     }

@@ -1,6 +1,7 @@
 // The doll itself: skin tones on every body part and the hair (the face is in WardrobeFace.cpp).
 #include "WardrobeParts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace contentgen::wardrobe {
@@ -62,88 +63,211 @@ void JointedLimb(cairo_t* cr, const double (&x)[3], const double (&y)[3], const 
     cairo_close_path(cr);
 }
 
+// Cel shading under one light from the upper left: the shadow tone is the whole shape, the base
+// tone is the shape moved towards the light (a crescent of shadow stays on the far edge), the
+// highlight a thin rim on the lit edge; then one outline over all three. The path is consumed.
+static void CelFill(cairo_t* cr, Col skin, double shift, double outline) {
+    cairo_path_t* path = cairo_copy_path(cr);
+    Set(cr, Dark(skin, 0.1));
+    cairo_fill_preserve(cr);
+    cairo_save(cr);
+    cairo_clip(cr);
+    cairo_save(cr);
+    cairo_translate(cr, -shift, -shift * 0.6);
+    cairo_append_path(cr, path);
+    cairo_restore(cr);
+    Set(cr, skin);
+    cairo_fill(cr);
+    // The rim: the shape less itself moved away from the light.
+    cairo_push_group(cr);
+    cairo_append_path(cr, path);
+    Set(cr, Light(skin, 0.38));
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+    cairo_translate(cr, shift * 0.45, shift * 0.3);
+    cairo_append_path(cr, path);
+    Set(cr, Hex(0));
+    cairo_fill(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_new_path(cr);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+    if (outline <= 0) {
+        cairo_new_path(cr);
+        return;
+    }
+    Set(cr, Dark(skin, 0.35));
+    cairo_set_line_width(cr, outline);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+// A soft stroke in the shadow tone: creases, collarbones, knees.
+static void Crease(cairo_t* cr, Col skin, double w = 1.6) {
+    Col c = Dark(skin, 0.28);
+    c.a = 0.75;
+    Set(cr, c);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A smooth line through the points (Catmull-Rom as cubic curves), from the current point on.
+static void Through(cairo_t* cr, const double (*p)[2], int n) {
+    for (int i = 0; i + 1 < n; ++i) {
+        const double* p0 = p[i > 0 ? i - 1 : 0];
+        const double* p1 = p[i];
+        const double* p2 = p[i + 1];
+        const double* p3 = p[i + 2 < n ? i + 2 : n - 1];
+        cairo_curve_to(cr, p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6,
+                       p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6, p2[0], p2[1]);
+    }
+}
+
+// A limb from its outer and inner profiles (top to bottom, n points each), with a round cap
+// bulging to `top` above and a round end below.
+static void ProfileLimb(cairo_t* cr, const double (*outer)[2], const double (*inner)[2], int n, double top,
+                        bool mirror) {
+    double o[8][2], in[8][2];   // n is at most 8
+    for (int i = 0; i < n; ++i) {
+        o[i][0] = mirror ? Mirror(outer[i][0]) : outer[i][0];
+        o[i][1] = outer[i][1];
+        in[n - 1 - i][0] = mirror ? Mirror(inner[i][0]) : inner[i][0];
+        in[n - 1 - i][1] = inner[i][1];
+    }
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, o[0][0], o[0][1]);
+    Through(cr, o, n);
+    const double by = std::max(o[n - 1][1], in[0][1]);
+    cairo_curve_to(cr, o[n - 1][0], by + 9, in[0][0], by + 9, in[0][0], in[0][1]);
+    Through(cr, in, n);
+    cairo_curve_to(cr, in[n - 1][0], top, o[0][0], top, o[0][0], o[0][1]);
+    cairo_close_path(cr);
+}
+
 void DrawSkinPart(int index, const std::string& slot, cairo_t* cr) {
     Col skin = Hex(kSkinTones[index % 10]);
-    Col ink = Dark(skin, 0.35);
-    // Cel shading under one light from the upper left: the base tone, a shadow band on the side
-    // away from the light, then one outline weight over both.
-    // The shadow is the shape itself; the lit tone is the shape moved towards the light, so a
-    // crescent of shadow stays on the far edge.
-    auto fill = [&](double shift) {
-        cairo_path_t* path = cairo_copy_path(cr);
-        Set(cr, Dark(skin, 0.09));
-        cairo_fill_preserve(cr);
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_translate(cr, -shift, -shift * 0.6);
-        cairo_append_path(cr, path);
-        Set(cr, skin);
-        cairo_fill(cr);
-        cairo_restore(cr);
-        cairo_new_path(cr);
-        cairo_append_path(cr, path);
-        cairo_path_destroy(path);
-        Set(cr, ink);
-        cairo_set_line_width(cr, 2.5);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
-    };
     if (slot == "head") {
+        // The head is scaled down on its bone; its outline is drawn thicker to match the body's.
+        const double o = kOutline / kHeadScale;
         Ellipse(cr, 108, 172, 14, 18);
         Ellipse(cr, 292, 172, 14, 18);
-        fill(4);
-        Ellipse(cr, kHeadX, kHeadY, kHeadRx, kHeadRy);
-        fill(9);
-    } else if (slot == "body") {
-        // A neck that widens into the shoulders, with the chin's shadow across its top.
-        cairo_move_to(cr, 189, 236);
-        cairo_line_to(cr, 211, 236);
-        cairo_curve_to(cr, 211, 262, 214, 276, 232, 286);
-        cairo_line_to(cr, 168, 286);
-        cairo_curve_to(cr, 186, 276, 189, 262, 189, 236);
+        CelFill(cr, skin, 4, o);
+        // A round skull and cheeks narrowing to a soft chin.
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, kHeadX, kHeadY, kHeadRx, M_PI * 0.93, M_PI * 2.07);
+        cairo_curve_to(cr, 290, 214, 256, 246, kHeadX, kHeadY + kHeadRy);
+        cairo_curve_to(cr, 144, 246, 110, 214, kHeadX - kHeadRx * std::cos(M_PI * 0.07),
+                       kHeadY + kHeadRx * std::sin(M_PI * 0.07));
         cairo_close_path(cr);
-        fill(4);
-        TorsoPath(cr, kShoulderY, kHipY + 4, 0);
-        fill(6);
-        Ellipse(cr, 200, 250, 14, 7);
-        Set(cr, Dark(skin, 0.16));
+        CelFill(cr, skin, 9, o);
+    } else if (slot == "body") {
+        // Neck, shoulders and torso as one shape: the neck rises straight from sloping shoulders,
+        // the chest narrows to the waist and widens again to the hips.
+        auto sideX = [](double y) {
+            if (y < kWaistY) return 150 + (y - 292) / (kWaistY - 292) * 16;
+            return 166 - (y - kWaistY) / (kHipY - kWaistY) * 10;
+        };
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 185, 228);
+        cairo_curve_to(cr, 187, 246, 187, 260, 184, 268);
+        cairo_curve_to(cr, 178, 278, 166, 280, 156, 283);
+        cairo_curve_to(cr, 149, 285, 147, 288, 148, 294);
+        for (double y = 300; y <= kHipY + 4; y += 4) cairo_line_to(cr, sideX(y), y);
+        cairo_curve_to(cr, 170, 458, 190, 466, 200, 468);
+        cairo_curve_to(cr, 210, 466, 230, 458, Mirror(sideX(kHipY + 4)), kHipY + 4);
+        for (double y = kHipY + 4; y >= 300; y -= 4) cairo_line_to(cr, Mirror(sideX(y)), y);
+        cairo_curve_to(cr, 253, 288, 251, 285, 244, 283);
+        cairo_curve_to(cr, 234, 280, 222, 278, 216, 268);
+        cairo_curve_to(cr, 213, 260, 213, 246, 215, 228);
+        cairo_close_path(cr);
+        CelFill(cr, skin, 6, kOutline);
+        // The jaw's shadow across the top of the neck.
+        Ellipse(cr, 200, 246, 16, 8);
+        Col chin = Dark(skin, 0.16);
+        chin.a = 0.8;
+        Set(cr, chin);
+        cairo_fill(cr);
+        // Collarbones and the navel.
+        cairo_move_to(cr, 172, 288); cairo_curve_to(cr, 180, 291, 188, 291, 194, 288);
+        cairo_move_to(cr, 228, 288); cairo_curve_to(cr, 220, 291, 212, 291, 206, 288);
+        Crease(cr, skin, 1.4);
+        Ellipse(cr, 200, 404, 2, 3.5);
+        Set(cr, Dark(skin, 0.25));
         cairo_fill(cr);
     } else if (slot == "armL" || slot == "armR") {
         bool r = slot == "armR";
         auto X = [&](double x) { return r ? Mirror(x) : x; };
-        // Shoulder, elbow a little out, wrist; the forearm tapers to the wrist.
-        const double ax[3] = {X(150), X(141), X(136)}, ay[3] = {292, 372, 446}, aw[3] = {29, 21, 16};
-        JointedLimb(cr, ax, ay, aw);
-        fill(4);
-        // A hand: the palm and closed fingers, the thumb on the side towards the body.
-        double hx = X(134), s = r ? -1 : 1;
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, hx - 9 * s, 446);
-        cairo_curve_to(cr, hx - 15 * s, 458, hx - 12 * s, 476, hx - 2 * s, 480);
-        cairo_curve_to(cr, hx + 8 * s, 482, hx + 12 * s, 470, hx + 10 * s, 460);
-        cairo_curve_to(cr, hx + 17 * s, 458, hx + 17 * s, 450, hx + 9 * s, 448);
-        cairo_close_path(cr);
-        fill(3);
-        cairo_set_line_width(cr, 1.4);
-        Set(cr, ink);
-        cairo_move_to(cr, hx - 8 * s, 468);
-        cairo_line_to(cr, hx + 4 * s, 470);
-        cairo_stroke(cr);
+        const double s = r ? -1 : 1;
+        // A round shoulder flowing on from the slope of the torso, the upper arm slimming to the
+        // elbow, the forearm full below it and tapering to a fine wrist.
+        const double outer[5][2] = {{136, 298}, {136.5, 332}, {132, 372}, {130.5, 394}, {130, 446}};
+        const double inner[5][2] = {{163, 302}, {158, 340}, {150.5, 372}, {150.5, 392}, {142.5, 446}};
+        ProfileLimb(cr, outer, inner, 5, 278, r);
+        CelFill(cr, skin, 4, kOutline);
+        cairo_move_to(cr, X(138), 370); cairo_curve_to(cr, X(140), 374, X(143), 375, X(145), 373);
+        Crease(cr, skin, 1.3);
+        const double hx = X(134);
+        if (!r) {
+            // The open hand hangs by the thigh: a slim palm, the fingers together tapering to
+            // their tips with the gaps between them showing, the thumb along the front.
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, hx - 6.5 * s, 443);
+            cairo_curve_to(cr, hx - 10 * s, 454, hx - 10 * s, 470, hx - 7 * s, 482);
+            cairo_curve_to(cr, hx - 5 * s, 489, hx + 1 * s, 491, hx + 4 * s, 486);
+            cairo_curve_to(cr, hx + 7 * s, 481, hx + 9 * s, 472, hx + 9 * s, 464);
+            cairo_curve_to(cr, hx + 9 * s, 456, hx + 8 * s, 449, hx + 6.5 * s, 443);
+            cairo_close_path(cr);
+            CelFill(cr, skin, 3, kOutline);
+            cairo_move_to(cr, hx - 3 * s, 488); cairo_line_to(cr, hx - 3.5 * s, 476);
+            cairo_move_to(cr, hx + 1.5 * s, 488); cairo_line_to(cr, hx + 1.5 * s, 475);
+            Crease(cr, skin, 1.1);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, hx + 7 * s, 454);
+            cairo_curve_to(cr, hx + 12 * s, 460, hx + 12 * s, 470, hx + 9 * s, 475);
+            cairo_curve_to(cr, hx + 7 * s, 477, hx + 5 * s, 474, hx + 5 * s, 470);
+            cairo_curve_to(cr, hx + 5 * s, 465, hx + 6 * s, 460, hx + 7 * s, 454);
+            cairo_close_path(cr);
+            CelFill(cr, skin, 2, kOutline);
+        } else {
+            // A loose fist that closes round whatever the hand holds (it is drawn over the grip):
+            // the back of the hand, the curled fingers stacked towards the body, the thumb over them.
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, hx - 7 * s, 444);
+            cairo_curve_to(cr, hx - 14 * s, 454, hx - 15 * s, 472, hx - 9 * s, 480);
+            cairo_curve_to(cr, hx - 4 * s, 485, hx + 6 * s, 484, hx + 9 * s, 480);
+            cairo_curve_to(cr, hx + 14 * s, 478, hx + 15 * s, 472, hx + 12 * s, 469);
+            cairo_curve_to(cr, hx + 16 * s, 466, hx + 16 * s, 460, hx + 12 * s, 457);
+            cairo_curve_to(cr, hx + 14 * s, 452, hx + 11 * s, 447, hx + 7 * s, 446);
+            cairo_close_path(cr);
+            CelFill(cr, skin, 3, kOutline);
+            cairo_move_to(cr, hx + 12 * s, 469); cairo_curve_to(cr, hx + 8 * s, 469, hx + 5 * s, 468, hx + 3 * s, 466);
+            cairo_move_to(cr, hx + 11 * s, 457); cairo_curve_to(cr, hx + 7 * s, 457, hx + 5 * s, 458, hx + 3 * s, 459);
+            Crease(cr, skin, 1.2);
+            cairo_new_sub_path(cr);
+            cairo_move_to(cr, hx + 4 * s, 448);
+            cairo_curve_to(cr, hx + 12 * s, 448, hx + 14 * s, 454, hx + 11 * s, 458);
+            cairo_curve_to(cr, hx + 7 * s, 461, hx + 2 * s, 458, hx + 1 * s, 454);
+            cairo_close_path(cr);
+            CelFill(cr, skin, 2, kOutline);
+        }
     } else if (slot == "legL" || slot == "legR") {
         bool r = slot == "legR";
         auto X = [&](double x) { return r ? Mirror(x) : x; };
-        // Hip, knee, ankle: a full thigh, a slim knee, the calf's curve, a fine ankle.
-        const double lx[3] = {X(180), X(179), X(177)}, ly[3] = {436, 566, 694}, lw[3] = {46, 28, 19};
-        JointedLimb(cr, lx, ly, lw);
-        fill(5);
-        // A foot seen from the front: narrow at the ankle, rounded at the toes.
-        double fx = X(176);
-        cairo_new_sub_path(cr);
-        cairo_move_to(cr, fx - 9, 694);
-        cairo_curve_to(cr, fx - 18, 706, fx - 16, 724, fx, 726);
-        cairo_curve_to(cr, fx + 16, 724, fx + 18, 706, fx + 9, 694);
-        cairo_close_path(cr);
-        fill(3);
+        // A full thigh, a slim knee, the calf's curve on the outside, a fine ankle and a foot seen
+        // from the front, on its toes as a doll stands: the instep widening from the ankle, then
+        // narrowing to the toes. Leg and foot are one outline.
+        const double outer[8][2] = {{156, 440}, {158, 500}, {166, 566}, {163.5, 612},
+                                    {168, 660}, {171, 690}, {167, 708}, {170, 721}};
+        const double inner[8][2] = {{203, 446}, {197, 500}, {192, 566}, {191, 598},
+                                    {187, 650}, {183.5, 688}, {188, 706}, {185, 720}};
+        ProfileLimb(cr, outer, inner, 8, 424, r);
+        CelFill(cr, skin, 5, kOutline);
+        cairo_move_to(cr, X(173), 560); cairo_curve_to(cr, X(176), 566, X(182), 566, X(185), 560);
+        cairo_move_to(cr, X(183), 694); cairo_curve_to(cr, X(185.5), 696, X(185.5), 700, X(184), 702);
+        Crease(cr, skin, 1.3);
     }
 }
 

@@ -15,6 +15,9 @@ namespace contentgen::wardrobe {
 // ---- the body's landmarks in doll space
 inline constexpr double kHeadX = 200, kHeadY = 160, kHeadRx = 92, kHeadRy = 88;
 inline constexpr double kShoulderY = 278, kWaistY = 380, kHipY = 440, kAnkleY = 700;
+// The head's parts are drawn at this size and scaled down on the head bone about the jaw, so the
+// head is a fifth of the doll's height; strokes drawn on the head are thicker by its inverse.
+inline constexpr double kHeadScale = 0.7, kHeadPivotY = 244;
 
 inline constexpr uint32_t kSkinTones[10] = {0xffe1cf, 0xf8d0b4, 0xf0c09c, 0xe4aa85, 0xd2946b,
                                  0xbb7c58, 0xa06646, 0x86523a, 0x6a402d, 0xfcdad0};
