@@ -62,3 +62,58 @@ TEST_F(PictureDecoderTest, AFileThatCannotBeDecodedSaysWhichWhenItIsDrawn) {
         EXPECT_EQ(e.File(), "Test/broken.png");
     }
 }
+
+TEST_F(PictureDecoderTest, APictureAskedForAtAShareIsAveragedOnAWorkerToThePixelsOfTheFirstDraw) {
+    // Each row: a picture, the shares a frame asks for it at one after another, and whether the
+    // last share leaves fewer pixels (a one-pixel picture stays whole).
+    struct Case {
+        int w, h;
+        std::vector<float> shares;
+        bool smaller;
+    } cases[] = {
+        {300, 200, {0.5f}, true},
+        {64, 64, {0.25f}, true},
+        {1, 1, {0.5f}, false},
+        {256, 128, {0.5f, 0.75f}, true},   // asked larger after averaging: decoded again
+        {128, 128, {0.25f, 1.f}, false},   // then wanted whole
+    };
+    PictureDecoder* d = PictureDecoder::Current();
+    ASSERT_NE(d, nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        std::string name = "Share/p" + std::to_string(n++);
+        SCOPED_TRACE(name);
+        platformtest::WriteSolidPng(content_ + "/" + name + ".png", c.w, c.h, 40, 90, 200, 180);
+        const Sprite* s = E().resources().LoadSprite(name);
+        float share = 1.f;
+        for (float want : c.shares) {
+            share = want;
+            bool ready = false;
+            for (int i = 0; i < 2000 && !(ready = d->Ready(s, share)); ++i) SDL_Delay(1);
+            ASSERT_TRUE(ready);
+        }
+        SDL_Surface* got = d->TakeAveraged(s, share);
+        EXPECT_EQ(got != nullptr, c.smaller);
+        bool opaque = true, white = true;
+        std::string error;
+        SDL_Surface* whole = PictureDecoder::Decode(s->file, opaque, white, error);
+        ASSERT_NE(whole, nullptr) << error;
+        SDL_Surface* direct = PictureDecoder::Averaged(whole, share);
+        if (got) {
+            ASSERT_NE(direct, nullptr);
+            ASSERT_EQ(got->w, direct->w);
+            ASSERT_EQ(got->h, direct->h);
+            EXPECT_EQ(std::memcmp(got->pixels, direct->pixels, static_cast<size_t>(got->h) * got->pitch), 0);
+            EXPECT_FALSE(s->opaque);
+            EXPECT_FALSE(s->pending);
+        } else {
+            EXPECT_EQ(direct, nullptr);
+            SDL_Surface* all = s->Surface();   // the whole picture, as decoded
+            ASSERT_NE(all, nullptr);
+            EXPECT_EQ(std::memcmp(all->pixels, whole->pixels, static_cast<size_t>(all->h) * all->pitch), 0);
+        }
+        SDL_FreeSurface(got);
+        SDL_FreeSurface(direct);
+        SDL_FreeSurface(whole);
+    }
+}

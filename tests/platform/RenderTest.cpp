@@ -1,9 +1,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
+#include <optional>
 
 #include "PlatformFixture.h"
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/PictureDecoder.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/TextLayout.h"
@@ -556,4 +558,53 @@ TEST_F(RenderTest, ASlicedPanelAtAnOddScaleHasNoSeams) {
         if (At(img, cx, cy + d).b > 100) ++seams;
     }
     EXPECT_EQ(seams, 0);
+}
+
+TEST_F(RenderTest, WindowFramesShowPicturesAsTheyAreReadyAndEndAsTheScreenshot) {
+    // A window frame does not wait for pictures: each shows from the frame its pixels are ready
+    // (decoded and averaged on the workers, or, with none, on the spot as far as the frame's
+    // budget goes, at least one a frame). Once all show, the frame is the screenshot.
+    const int kCount = 40;
+    D().Draw(Root(), true);   // the first frame draws everything whatever it costs; later ones spread
+    for (bool workers : {true, false}) {
+        SCOPED_TRACE(workers ? "workers" : "no workers");
+        std::optional<PictureDecoder> none;
+        if (!workers) none.emplace(0);
+        auto* grid = Add<Node>(workers ? "grid" : "grid0");
+        std::vector<Rgb> colour;
+        for (int i = 0; i < kCount; ++i) {
+            colour.push_back({10 + i * 6, workers ? 150 : 60, 250 - i * 5});
+            std::string name = std::string(workers ? "Grid/p" : "Grid0/p") + std::to_string(100 + i);
+            platformtest::WriteSolidPng(content_ + "/" + name + ".png", 256, 256, static_cast<uint8_t>(colour.back().r),
+                                        static_cast<uint8_t>(colour.back().g), static_cast<uint8_t>(colour.back().b));
+            auto* img = Add<Image>("p" + std::to_string(i), grid);
+            img->SetSprite(E().resources().LoadSprite(name));
+            img->SetSize({100, 100});
+            img->SetAnchoredPosition({-420.f + static_cast<float>(i % 8) * 120.f, 600.f - static_cast<float>(i / 8) * 120.f});
+        }
+        auto shown = [&] {
+            RgbImage frame = D().ReadBack();
+            int n = 0;
+            for (int i = 0; i < kCount; ++i) {
+                Rgb got = At(frame, (540 - 420 + (i % 8) * 120) / 2, (960 - 600 + (i / 8) * 120) / 2);
+                const Rgb& want = colour[static_cast<size_t>(i)];
+                n += std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 && std::abs(got.b - want.b) <= 2;
+            }
+            return n;
+        };
+        D().Draw(Root(), true);
+        int first = shown();
+        if (!workers) {
+            EXPECT_GE(first, 1);
+        }
+        int frames = 1;
+        for (; shown() < kCount && frames < 2000; ++frames) {
+            SDL_Delay(1);
+            D().Draw(Root(), true);
+        }
+        EXPECT_EQ(shown(), kCount) << "after " << frames << " frames";
+        RgbImage last = D().ReadBack();
+        EXPECT_EQ(last.pixels, E().Screenshot().pixels);
+        grid->SetActive(false);
+    }
 }

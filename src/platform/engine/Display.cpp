@@ -87,7 +87,9 @@ bool Display::PumpEvents(Node& root) {
     return keepOpen;
 }
 
-void Display::Draw(Node& root) { renderer_->DrawFrame(root, PixelWidth(), PixelHeight(), CanvasSize()); }
+void Display::Draw(Node& root, bool spreadPictures) {
+    renderer_->DrawFrame(root, PixelWidth(), PixelHeight(), CanvasSize(), spreadPictures);
+}
 
 void Display::Present() { backend_->Present(); }
 

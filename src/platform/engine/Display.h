@@ -38,7 +38,9 @@ public:
     // Window: polls events (pointer, text, keys, focus, resize, quit) and delivers them; the back
     // key presses the frontmost back button (BackKey). Returns false when the window asks to close.
     bool PumpEvents(Node& root);
-    void Draw(Node& root);          // into the window or the off-screen target
+    // Into the window or the off-screen target; `spreadPictures`: a frame of the running game,
+    // which draws pictures from the frame they are ready (Renderer::DrawFrame).
+    void Draw(Node& root, bool spreadPictures = false);
     void Present();
     RgbImage ReadBack();            // the last drawn frame, at window pixel size
     // Renders root into a fresh target of w x h pixels (canvas scaled to fit), hidden nodes skipped.

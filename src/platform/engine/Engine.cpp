@@ -226,7 +226,7 @@ void Engine::Step() {
     tweens_->Update(time_->DeltaTime(), time_->UnscaledDeltaTime());
     LayOut();
     if (!cfg_.headless) {
-        display_->Draw(*root_);
+        display_->Draw(*root_, true);
         display_->Present();
     }
     routines_->ResumeEndOfFrame(time_->GameTime(), time_->RealTime());

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "ContentError.h"
 #include "Sprite.h"
+#include "display/AreaAverage.h"
 
 namespace eng {
 
@@ -33,8 +35,8 @@ PictureDecoder::~PictureDecoder() {
     }
     wake_.notify_all();
     for (auto& t : threads_) t.join();
-    for (auto& j : all_)
-        if (j->state == DecodeJob::State::Done && j->surface) SDL_FreeSurface(j->surface);
+    for (auto& j : all_)   // done, or queued again to be averaged
+        if (j->surface) SDL_FreeSurface(j->surface);
 }
 
 PictureDecoder* PictureDecoder::Current() { return g_current; }
@@ -65,18 +67,74 @@ SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool&
     return converted;
 }
 
+SDL_Surface* PictureDecoder::Averaged(const SDL_Surface* src, float detail) {
+    if (!src || detail >= 1.f) return nullptr;
+    int w = std::max(1, static_cast<int>(std::lround(src->w * detail)));
+    int h = std::max(1, static_cast<int>(std::lround(src->h * detail)));
+    return w < src->w && h < src->h ? AreaAverage(src, w, h) : nullptr;
+}
+
+void PictureDecoder::Queue(const std::shared_ptr<DecodeJob>& job) {
+    job->state = DecodeJob::State::Queued;
+    queue_.push_back(job);
+    if (std::find(all_.begin(), all_.end(), job) == all_.end()) all_.push_back(job);
+    if (static_cast<int>(threads_.size()) < wanted_) threads_.emplace_back([this] { Work(); });
+    wake_.notify_one();
+}
+
+void PictureDecoder::Forget(const DecodeJob& job) {
+    queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; }),
+                 queue_.end());
+    all_.erase(std::remove_if(all_.begin(), all_.end(), [&](const auto& j) { return j.get() == &job; }), all_.end());
+}
+
 void PictureDecoder::Prefetch(const Sprite* s) {
     if (wanted_ == 0 || !s || s->file.empty() || s->surface || s->pending) return;   // no workers: first draw decodes
     auto job = std::make_shared<DecodeJob>();
     job->file = s->file;
     s->pending = job;
-    {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Queue(job);
+}
+
+bool PictureDecoder::Ready(const Sprite* s, float detail) {
+    if (!s || s->file.empty() || s->surface || wanted_ == 0) return true;
+    detail = std::min(detail, 1.f);
+    if (!s->pending) {   // not shown through an image (a doll's part): asked for at its first draw
+        auto job = std::make_shared<DecodeJob>();
+        job->file = s->file;
+        job->detail = detail;
+        s->pending = job;
         std::lock_guard<std::mutex> lock(mutex_);
-        queue_.push_back(job);
-        all_.push_back(job);
-        if (static_cast<int>(threads_.size()) < wanted_) threads_.emplace_back([this] { Work(); });
+        Queue(job);
+        return false;
     }
-    wake_.notify_one();
+    DecodeJob& job = *s->pending;
+    std::lock_guard<std::mutex> lock(mutex_);
+    job.detail = detail;
+    switch (job.state) {
+        case DecodeJob::State::Queued:
+        case DecodeJob::State::Running: return false;
+        case DecodeJob::State::Done:
+            if (!job.surface) return true;   // it failed: the draw says why
+            if (job.averagedAt == detail) return true;
+            if (job.averagedAt >= 1.f) {
+                if (detail >= 1.f || job.triedAt == detail) return true;   // whole, or no smaller
+                Queue(s->pending);   // decoded whole: a worker averages it
+                return false;
+            }
+            // Averaged to another share: decode it again.
+            held_ -= Bytes(job.surface);
+            SDL_FreeSurface(job.surface);
+            job.surface = nullptr;
+            job.averagedAt = 1.f;
+            break;
+        case DecodeJob::State::Dropped: break;
+        case DecodeJob::State::Taken: return true;
+    }
+    job.triedAt = 0.f;
+    Queue(s->pending);
+    return false;
 }
 
 void PictureDecoder::Work() {
@@ -87,51 +145,84 @@ void PictureDecoder::Work() {
         std::shared_ptr<DecodeJob> job = queue_.front();
         queue_.pop_front();
         job->state = DecodeJob::State::Running;
-        lock.unlock();
-        bool opaque = false, white = false;
-        std::string error;
-        SDL_Surface* s = Decode(job->file, opaque, white, error);
-        lock.lock();
-        job->surface = s;
-        job->opaque = opaque;
-        job->white = white;
-        job->error = error;
+        if (!job->surface) {   // a decoded job comes back only to be averaged
+            std::string file = job->file;
+            lock.unlock();
+            bool opaque = false, white = false;
+            std::string error;
+            SDL_Surface* s = Decode(file, opaque, white, error);
+            lock.lock();
+            job->surface = s;
+            job->opaque = opaque;
+            job->white = white;
+            job->error = error;
+            job->averagedAt = 1.f;
+            held_ += Bytes(s);
+        }
+        float detail = job->detail;
+        if (job->surface && detail < 1.f && job->averagedAt >= 1.f) {
+            SDL_Surface* whole = job->surface;
+            lock.unlock();
+            SDL_Surface* small = Averaged(whole, detail);
+            lock.lock();
+            job->triedAt = detail;
+            if (small) {   // the whole picture is not kept: drawn larger later, it decodes again
+                held_ += Bytes(small);
+                held_ -= Bytes(whole);
+                SDL_FreeSurface(whole);
+                job->surface = small;
+                job->averagedAt = detail;
+            }
+        }
         job->state = DecodeJob::State::Done;
-        held_ += Bytes(s);
         for (auto& old : all_) {   // oldest first
             if (held_ <= kHoldBytes) break;
             if (old->state != DecodeJob::State::Done || !old->surface || old == job) continue;
             held_ -= Bytes(old->surface);
             SDL_FreeSurface(old->surface);
             old->surface = nullptr;
+            old->averagedAt = 1.f;
             old->state = DecodeJob::State::Dropped;
         }
         done_.notify_all();
     }
 }
 
+SDL_Surface* PictureDecoder::TakeAveraged(const Sprite* s, float detail) {
+    if (!s || !s->pending || detail >= 1.f) return nullptr;
+    std::lock_guard<std::mutex> lock(mutex_);
+    DecodeJob& job = *s->pending;
+    if (job.state != DecodeJob::State::Done || !job.surface || job.averagedAt != detail) return nullptr;
+    SDL_Surface* out = job.surface;
+    held_ -= Bytes(out);
+    job.state = DecodeJob::State::Taken;
+    s->opaque = job.opaque;
+    s->white = job.white;
+    std::shared_ptr<DecodeJob> keep = std::move(s->pending);
+    Forget(job);
+    return out;
+}
+
 SDL_Surface* PictureDecoder::Take(DecodeJob& job, const std::string& path, bool& opaque, bool& white) {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto forget = [&] {
-        all_.erase(std::remove_if(all_.begin(), all_.end(), [&](const auto& j) { return j.get() == &job; }), all_.end());
-    };
     // A running job may finish and then be dropped by a later one before this thread wakes, so
     // both ends of the wait are answered.
     done_.wait(lock, [&] { return job.state != DecodeJob::State::Running; });
-    if (job.state == DecodeJob::State::Queued || job.state == DecodeJob::State::Dropped) {   // the caller decodes it
-        queue_.erase(std::remove_if(queue_.begin(), queue_.end(), [&](const auto& j) { return j.get() == &job; }),
-                     queue_.end());
-        job.state = DecodeJob::State::Taken;
-        forget();
-        return nullptr;
-    }
+    bool failed = job.state == DecodeJob::State::Done && !job.surface;
+    SDL_Surface* out = job.surface;
+    job.surface = nullptr;
     job.state = DecodeJob::State::Taken;
-    held_ -= Bytes(job.surface);
-    forget();
-    if (!job.surface) throw ContentError(path + ".png", job.error);
+    held_ -= Bytes(out);
+    Forget(job);
+    if (failed) throw ContentError(path + ".png", job.error);
+    if (out && job.averagedAt < 1.f) {   // averaged down: the caller decodes the whole picture
+        SDL_FreeSurface(out);
+        out = nullptr;
+    }
+    if (!out) return nullptr;   // not started, or dropped: the caller decodes it
     opaque = job.opaque;
     white = job.white;
-    return job.surface;
+    return out;
 }
 
 }  // namespace eng

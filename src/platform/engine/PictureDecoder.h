@@ -1,12 +1,15 @@
 // PictureDecoder: decodes pictures from their files on worker threads ahead of their first draw,
-// so the frame that first shows a screen, a tab or a popup only uploads what was decoded while
-// the screen was being built (or the curtain was up). A picture is asked for when an image that
-// shows it becomes active; its first draw takes the result, waits for a decode under way, or
-// decodes on the spot one that has not started (the main thread helps rather than waits).
+// so the frame that first shows a screen, a tab or a popup does not wait for them. A picture is
+// asked for when an image that shows it becomes active, or by the renderer when it first meets
+// one; a window frame draws a picture from the frame its pixels are ready (the renderer asks
+// whether they are), and a screenshot takes the result, waits for a decode under way, or decodes
+// on the spot one that has not started (the main thread helps rather than waits). The renderer
+// may ask for the pixels averaged down to the share it draws; the worker does that too.
 // Results are the same pixels whichever thread decodes, so screenshots do not change. Decoded
 // pixels nobody has taken yet are held up to a budget (a headless run draws only when asked);
 // past it the oldest are dropped and decode again on their first draw.
 //   decoder.Prefetch(sprite);      // from Image when it is shown
+//   if (decoder.Ready(sprite, 0.5f)) ...   // from a window frame: draw it now or later
 //   SDL_Surface* s = sprite->Surface();   // takes the decoded pixels
 #pragma once
 #include <condition_variable>
@@ -29,6 +32,9 @@ struct DecodeJob {
     SDL_Surface* surface = nullptr;
     bool opaque = false, white = false;
     std::string error;   // set when the file cannot be decoded
+    float detail = 1.f;        // the share per side the renderer draws it at
+    float averagedAt = 1.f;    // the share `surface` holds (1: the whole picture)
+    float triedAt = 0.f;       // the share last averaged to (a picture too small to shrink stays whole)
     enum class State { Queued, Running, Done, Dropped, Taken } state = State::Queued;
 };
 
@@ -41,6 +47,14 @@ public:
 
     // Queues the picture's decode unless it has pixels, is queued already or is made in code.
     void Prefetch(const Sprite* s);
+    // Whether the picture's pixels can be had now without waiting, averaged down to `detail` of
+    // each side where that is smaller: made in code, decoded, or with no workers to wait for
+    // (the caller decodes). Otherwise queues what is missing (the decode, or the averaging of a
+    // decoded picture) and says no.
+    bool Ready(const Sprite* s, float detail);
+    // The picture's decoded pixels averaged down to `detail`, when a worker made exactly those;
+    // takes the job (sets the sprite's opaque and white). Null otherwise (the caller averages).
+    SDL_Surface* TakeAveraged(const Sprite* s, float detail);
     // The decoded pixels of the job (waiting while it runs), or null when it had not started
     // (the caller decodes it now). Throws ContentError for a file that cannot be decoded.
     SDL_Surface* Take(DecodeJob& job, const std::string& path, bool& opaque, bool& white);
@@ -48,11 +62,16 @@ public:
     // Decodes a PNG into the one pixel format pictures use, and tells whether every pixel is
     // opaque and whether every one is opaque white. Null with `error` set on failure.
     static SDL_Surface* Decode(const std::string& file, bool& opaque, bool& white, std::string& error);
+    // `src` averaged down to `detail` of each side (rounded, at least one pixel), or null when
+    // that is not smaller than it on both sides. The caller frees the result.
+    static SDL_Surface* Averaged(const SDL_Surface* src, float detail);
     // The engine's decoder, or null when no engine runs (pictures then decode on first draw).
     static PictureDecoder* Current();
 
 private:
     void Work();
+    void Queue(const std::shared_ptr<DecodeJob>& job);   // with the lock held
+    void Forget(const DecodeJob& job);                   // with the lock held
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;

@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 
 constexpr uint64_t kEvictEvery = 60;   // frames between looks for unseen pictures and texts
+constexpr double kSpreadMs = 3.0;      // a window frame's share for making textures
 
 // The node's transform in its parent's space (parent pivot at origin), as Node computes it.
 Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
@@ -70,17 +71,18 @@ Affine PixelXf(int w, int h, Vec2 canvas) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, bool blinkingCaret)
-    : target_(target), blinkingCaret_(blinkingCaret), textures_(target), texts_(target) {
+    : target_(target), blinkingCaret_(blinkingCaret), textures_(target, budget_), texts_(target, budget_) {
     SDL_RendererInfo info{};
     if (target_ && SDL_GetRendererInfo(target_, &info) == 0 && info.name)
         software_ = std::string(info.name) == "software";
 }
 
-void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas) {
+void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictures) {
     if (!target_) return;
     SDL_SetRenderTarget(target_, nullptr);
     hidden_ = nullptr;
-    DrawTree(root, w, h, canvas);
+    // The very first frame shows the whole screen, however long it takes.
+    DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0);
 }
 
 RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden) {
@@ -94,7 +96,7 @@ RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const st
     }
     std::unordered_set<const Node*> skip(hidden.begin(), hidden.end());
     hidden_ = &skip;
-    DrawTree(root, w, h, canvas);
+    DrawTree(root, w, h, canvas, 0);
     hidden_ = nullptr;
     img.width = w;
     img.height = h;
@@ -106,8 +108,9 @@ RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const st
     return img;
 }
 
-void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas) {
+void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) {
     recorder_.Begin(w, h);
+    budget_.Begin(spreadMs);
     Affine pixel = PixelXf(w, h, canvas);
     targetK_ = pixel.a;
     DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);

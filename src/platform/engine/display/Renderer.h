@@ -30,8 +30,10 @@ public:
     Renderer(SDL_Renderer* target, bool blinkingCaret);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
-    // Draws root into the renderer's current target of w x h pixels.
-    void DrawFrame(Node& root, int w, int h, Vec2 canvas);
+    // Draws root into the renderer's current target of w x h pixels. `spreadPictures` (a window's
+    // frames after the first): pictures not decoded yet, or past this frame's share of texture
+    // making, show from a later frame (TextureCache); otherwise every picture is drawn now.
+    void DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictures = false);
     // Renders root into a fresh target of w x h pixels with some nodes left out, and reads it.
     RgbImage RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden);
     void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
@@ -68,7 +70,7 @@ private:
     };
 
     Painting& Current();   // the node being painted
-    void DrawTree(Node& root, int w, int h, Vec2 canvas);
+    void DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs);
     void DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
                   float alpha, const SDL_Rect* clip);
     void DrawCaret(const Text& label, const Affine& fieldXf, Vec2 fieldSize, Vec2 fieldPivot, float alpha);
@@ -86,6 +88,7 @@ private:
     const std::unordered_set<const Node*>* hidden_ = nullptr;   // a capture's left-out nodes
     Painting* painting_ = nullptr;
     DrawRecorder recorder_;
+    MakeBudget budget_;   // before the caches that share it
     TextureCache textures_;
     TextCache texts_;
 };

@@ -42,6 +42,8 @@ TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t
         if (it->first == key) st.made = key;
         return &it->second;
     }
+    if (budget_.Spent()) return nullptr;
+    MakeBudget::Timer timer(budget_);
     st.made = key;
     st.text = t.GetText();
     textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);

@@ -2,13 +2,15 @@
 // outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
 // go once the cache holds more than a few hundred. A text whose size changes frame by frame (a
 // label in a growing popup) draws its last texture scaled instead of being laid out at every
-// size, and is laid out again once its size settles.
+// size, and is laid out again once its size settles. A new label past the frame's budget waits
+// for a later frame.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 
 #include "../Math.h"
+#include "MakeBudget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -28,12 +30,13 @@ public:
         uint64_t used = 0;
     };
 
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextCache(SDL_Renderer* renderer, MakeBudget& budget) : renderer_(renderer), budget_(budget) {}
     ~TextCache() { Clear(); }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     // The texture of `t` drawn at `scale` target pixels per canvas unit in a box of `size` canvas
-    // units, in frame `frame`; null for an empty text or one too small to draw.
+    // units, in frame `frame`; null for an empty text or one too small to draw, or one left for a
+    // later frame once the frame's budget is spent.
     Entry* Get(const Text& t, float scale, Vec2 size, uint64_t frame);
     // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache.
     void EndFrame(uint64_t frame, bool sweep);
@@ -47,6 +50,7 @@ private:
     };
 
     SDL_Renderer* renderer_;
+    MakeBudget& budget_;   // the renderer's, shared with its pictures
     std::unordered_map<std::string, Entry> texts_;
     std::unordered_map<const Text*, Sizing> sizing_;
 };

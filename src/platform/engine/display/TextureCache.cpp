@@ -5,11 +5,10 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "../Log.h"
+#include "../PictureDecoder.h"
 #include "../Sprite.h"
-#include "AreaAverage.h"
 
 namespace eng {
 
@@ -26,17 +25,24 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
         for (float f : {0.25f, 0.5f, 0.75f})
             if (want <= f) { detail = f; break; }
     s->drawnFrame = frame;
-    if (s->texture && s->textureOwner == renderer_) {
-        if (detail <= s->textureDetail) return s->texture;
+    bool ours = s->texture && s->textureOwner == renderer_;
+    if (ours && detail <= s->textureDetail) return s->texture;
+    PictureDecoder* decoder = PictureDecoder::Current();
+    if (budget_.Limited()) {
+        SDL_Texture* standIn = ours ? s->texture : nullptr;
+        if (budget_.Spent()) return standIn;
+        if (decoder && !decoder->Ready(s, detail)) return standIn;
+    }
+    MakeBudget::Timer timer(budget_);
+    if (ours) {
         retired_.push_back(s->texture);   // this frame's commands may still name it
         s->texture = nullptr;
         s->textureOwner = nullptr;
     }
-    SDL_Surface* pixels = s->Surface();
-    if (!pixels) return nullptr;
-    int w = std::max(1, static_cast<int>(std::lround(pixels->w * detail)));
-    int h = std::max(1, static_cast<int>(std::lround(pixels->h * detail)));
-    SDL_Surface* small = w < pixels->w && h < pixels->h ? AreaAverage(pixels, w, h) : nullptr;
+    SDL_Surface* small = decoder ? decoder->TakeAveraged(s, detail) : nullptr;
+    SDL_Surface* pixels = small ? nullptr : s->Surface();
+    if (!small && !pixels) return nullptr;
+    if (!small) small = PictureDecoder::Averaged(pixels, detail);
     if (!small) detail = 1.f;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, small ? small : pixels);
     if (small) SDL_FreeSurface(small);
@@ -51,7 +57,7 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
     s->textureDetail = detail;
     // The texture holds the pixels now; a picture from a file decodes again if another
     // renderer (a capture) needs it.
-    if (!s->file.empty()) {
+    if (!s->file.empty() && s->surface) {
         SDL_FreeSurface(s->surface);
         s->surface = nullptr;
     }

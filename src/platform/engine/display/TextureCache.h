@@ -3,10 +3,15 @@
 // of its pixels, averaged down once (the window at half the canvas size holds and fills a quarter
 // of the pixels); drawn larger later, it is made again. Textures of pictures from files that were
 // not drawn for a while (a screen left behind) go; they decode again if the picture comes back.
+// Under a limited budget (a window's frame) a picture does not wait: one whose pixels are still
+// decoding (PictureDecoder, which also averages them down) shows from a later frame, and so do the
+// ones met after the frame's budget went into making textures. Screenshots make every one at once.
 // A sprite must outlive the cache, or be released first (game-made pictures whose pixels change).
 #pragma once
 #include <cstdint>
 #include <vector>
+
+#include "MakeBudget.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,12 +22,13 @@ struct Sprite;
 
 class TextureCache {
 public:
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    TextureCache(SDL_Renderer* renderer, MakeBudget& budget) : renderer_(renderer), budget_(budget) {}
     ~TextureCache() { Clear(); }
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     // The texture of a picture drawn at `want` target pixels per picture pixel in frame `frame`;
-    // null for no sprite or when none can be made.
+    // null for no sprite, when none can be made, or when it is left for a later frame (a texture
+    // with fewer pixels than wanted stands in meanwhile).
     SDL_Texture* Get(const Sprite* s, float want, uint64_t frame);
     // After a frame is replayed: frees textures replaced during it; with `sweep`, the unseen ones.
     void EndFrame(uint64_t frame, bool sweep);
@@ -34,6 +40,7 @@ private:
     SDL_Renderer* renderer_;
     std::vector<const Sprite*> textured_;
     std::vector<SDL_Texture*> retired_;   // replaced during the frame; destroyed after it
+    MakeBudget& budget_;   // the renderer's, shared with its labels
 };
 
 }  // namespace eng
