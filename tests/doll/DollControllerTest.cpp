@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Log.h"
+#include "platform/skeleton/Skeleton.h"
 
 namespace {
 
@@ -209,6 +211,25 @@ TEST_F(DollTest, HomePoseShowsOverIdle) {
     doll_->ChangeAnimPose(0);   // the wave
     engine_->Advance(0.5);
     EXPECT_GT(sk.BoneWorld(arm).RotationDegrees(), 60.f);
+}
+
+TEST_F(DollTest, HeldThingsStayUprightInTheFistThroughEveryPose) {
+    // The hand item turns with a bone in the fist that undoes the arm's and body's turns, so a
+    // balloon floats above the hand and a wand points up even with the arm raised.
+    auto data = skel::SkeletonData::Load("Skeleton/doll");
+    int grip = data->FindBone("grip"), arm = data->FindBone("armR");
+    ASSERT_GE(grip, 0);
+    EXPECT_EQ(data->Bones()[grip].parent, arm);
+    EXPECT_EQ(data->Slots()[data->FindSlot("hand")].bone, grip);
+    for (const auto& [name, anim] : data->Animations())
+        for (float f : {0.f, 0.2f, 0.35f, 0.5f, 0.75f, 1.f}) {
+            skel::Skeleton sk(data);
+            ASSERT_TRUE(sk.SetAnimation(0, name, false));
+            sk.Update(anim.duration * f);
+            // The grip's own up axis in the world (a twirl mirrors the doll, which is no turn).
+            const skel::Affine& w = sk.BoneWorld(grip);
+            EXPECT_NEAR(std::atan2(w.b, w.d) * 180 / 3.14159265f, 0.f, 1.f) << name << " at " << f;
+        }
 }
 
 TEST_F(DollTest, BlinkEffectAppearsAtTheCategoryAndGoesAway) {

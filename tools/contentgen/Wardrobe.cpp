@@ -48,6 +48,7 @@ const BoneDef kBones[] = {
     {"root", nullptr, 200, 750, 1.1}, {"hip", "root", 200, 440}, {"body", "hip", 200, 440},
     {"head", "body", 200, kHeadPivotY, kHeadScale},  {"armL", "body", 150, 290}, {"armR", "body", 250, 290},
     {"legL", "hip", 180, 440},        {"legR", "hip", 220, 440},
+    {"grip", "armR", 266, 465},   // in the right fist: what the hand holds turns about it
 };
 
 struct SlotDef {
@@ -59,7 +60,7 @@ const SlotDef kSlots[] = {
     {"socksL", "legL"},      {"socksR", "legR"},     {"shoesL", "legL"},       {"shoesR", "legR"},
     {"body", "body"},        {"bottom", "hip"},      {"top", "body"},          {"dress", "body"},
     {"coat", "body"},        {"accessory", "body"},  {"armL", "armL"},         {"topSleeveL", "armL"},
-    {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"hand", "armR"},       {"armR", "armR"},
+    {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"hand", "grip"},       {"armR", "armR"},
     {"topSleeveR", "armR"},  {"dressSleeveR", "armR"}, {"coatSleeveR", "armR"}, {"head", "head"},
     {"face", "head"},        {"eyes", "head"},       {"hairFront", "head"},    {"headAccessory", "head"},
 };
@@ -347,6 +348,54 @@ json Animations() {
     return a;
 }
 
+// A rotate timeline's angle at time t, eased as the skeleton runtime eases it.
+double AngleAt(const json& keys, double t) {
+    if (t <= keys.front().at("time").get<double>()) return keys.front().at("angle");
+    if (t >= keys.back().at("time").get<double>()) return keys.back().at("angle");
+    size_t i = 1;
+    while (keys[i].at("time").get<double>() < t) ++i;
+    const json &k0 = keys[i - 1], &k1 = keys[i];
+    double t0 = k0.at("time"), span = k1.at("time").get<double>() - t0, u = span > 0 ? (t - t0) / span : 1;
+    std::string curve = k0.value("curve", "linear");
+    if (curve == "stepped") u = 0;
+    else if (curve == "smooth") u = 0.5 - 0.5 * std::cos(u * M_PI);
+    return k0.at("angle").get<double>() + (k1.at("angle").get<double>() - k0.at("angle").get<double>()) * u;
+}
+
+// The grip turns against every bone above it, so what the fist holds keeps upright in every pose,
+// as a wrist would keep it: a balloon floats above the hand, a bag hangs below it, a wand points up.
+void KeepGripUpright(json& anims) {
+    const char* chain[] = {"root", "hip", "body", "armR"};
+    for (auto& entry : anims.items()) {
+        json& bones = entry.value()["bones"];
+        std::vector<const json*> turns;
+        for (const char* b : chain)
+            if (bones.contains(b) && bones[b].contains("rotate")) turns.push_back(&bones[b]["rotate"]);
+        if (turns.empty()) continue;
+        json keys = json::array();
+        if (turns.size() == 1) {   // one turning bone: its keys negated, curves kept
+            for (json k : *turns[0]) {
+                k["angle"] = -k["angle"].get<double>();
+                keys.push_back(k);
+            }
+        } else {   // several: their sum, sampled finely enough that the eye sees no drift
+            double d = entry.value()["duration"];
+            std::vector<double> times;
+            for (int k = 0, n = std::max(1, static_cast<int>(std::ceil(d * 60))); k <= n; ++k) times.push_back(d * k / n);
+            for (const json* t : turns)
+                for (const json& k : *t) times.push_back(k["time"]);
+            std::sort(times.begin(), times.end());
+            times.erase(std::unique(times.begin(), times.end(), [](double a, double b) { return b - a < 1e-4; }), times.end());
+            for (double t : times) {
+                double sum = 0;
+                for (const json* tl : turns) sum += AngleAt(*tl, t);
+                keys.push_back({{"time", t}, {"angle", -sum}, {"curve", "linear"}});
+            }
+        }
+        bones["grip"]["rotate"] = keys;
+    }
+}
+
 struct Task {
     std::string skinName;
     int cat = -1;      // -1: skindefault
@@ -432,6 +481,7 @@ void GenerateWardrobe(const std::string& out) {
     for (size_t t = 0; t < tasks.size(); ++t) skinsJson[tasks[t].skinName] = skins[t];
     doc["skins"] = skinsJson;
     doc["animations"] = Animations();
+    KeepGripUpright(doc["animations"]);
     (void)kRootX;
     (void)kRootY;
     fs::create_directories(out + "/Skeleton");
