@@ -1,5 +1,7 @@
 #include "doll/DollController.h"
 
+#include <cstdint>
+
 #include "core/DataCenter.h"
 #include "core/ItemCategory.h"
 #include "core/SFXManager.h"
@@ -38,8 +40,13 @@ void DollController::Awake() {
     BuildPositions();
     UpdateSkin();
     UpdateCabinedSkin();
-    // The character's starting animation, as a doll is placed in the editor.
-    _skeletonAnim->GetSkeleton().SetAnimation(0, "idle", true);
+    // The character's starting animation, as a doll is placed in the editor. Each doll starts it
+    // at its own point (from its name), so two dolls side by side do not blink together.
+    skel::Skeleton& sk = _skeletonAnim->GetSkeleton();
+    sk.SetAnimation(0, "idle", true);
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : Name()) h = (h ^ ch) * 16777619u;
+    sk.Update(static_cast<float>(h % 64) * 0.1f);
 }
 
 void DollController::BuildPositions() {

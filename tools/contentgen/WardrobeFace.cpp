@@ -166,6 +166,15 @@ void OpenEye(cairo_t* cr, const EyeLook& l, double cx, double cy, double out, bo
     }
 }
 
+// A lid shut in a blink keeps the item's colour as a soft shadow.
+void LidShade(cairo_t* cr, const EyeLook& l, double cx, double y, double rx, double h) {
+    Ellipse(cr, cx, y, rx * 0.95, h);
+    Col shade = Light(l.iris, 0.5);
+    shade.a = 0.3;
+    Set(cr, shade);
+    cairo_fill(cr);
+}
+
 // A happy closed eye: an upward arc as wide as the open eye, the lashes at its outer end.
 void SmileEye(cairo_t* cr, const EyeLook& l, double cx, double cy, double out) {
     const double rx = l.rx * 1.02, h = std::max(7.0, l.ry * 0.42), y = cy + l.ry * 0.25;
@@ -184,6 +193,7 @@ void SmileEye(cairo_t* cr, const EyeLook& l, double cx, double cy, double out) {
 // A closed lid mid-blink: a soft downward curve low in the eye, the lashes hanging from it.
 void ShutEye(cairo_t* cr, const EyeLook& l, double cx, double cy, double out) {
     const double rx = l.rx * 1.04, y = cy + l.ry * 0.3, h = std::max(4.0, l.ry * 0.25);
+    LidShade(cr, l, cx, y - l.ry * 0.45, rx, l.ry * 0.6);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 5);
     cairo_move_to(cr, cx - rx, y - h * 0.4);
