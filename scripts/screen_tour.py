@@ -1,7 +1,8 @@
 """Screenshots of every screen a player walks through, in each of the five languages, for looking
 the game over: loading, home, shop, missions, mission reward, daily calendar, settings, profile,
-the battle (roll, recommendation, dressing, final check, audience showcase, scoring, result) and
-the photo studio.
+language, avatar, poses, the battle (roll, recommendation, dressing, confirm, unlock, final check,
+audience showcase, scoring, result), the shop's reward, dress-up and the photo studio with its
+taken photo.
 usage: python3 scripts/screen_tour.py BUILD_DIR OUT_DIR [WxH] [LANGS]   (LANGS like 0,3)"""
 import os
 import sqlite3
@@ -46,7 +47,16 @@ def tour(prog, out, size, lang):
         popup("shop", "Home.OnClickShop", "ShopPopup.OnClickClose")
         popup("daily", "Home.OnClickDailyReward", "DailyRewardPopup.OnClickClose")
         popup("settings", "Home.OnClickSetting", "SettingPopup.OnClickClose")
+        g.tap("Home.OnClickSetting", settle=1.0)
+        popup("language", "SettingPopup.OnClickLanguage", "LanguagePopup.OnClickBack")
+        g.tap("SettingPopup.OnClickClose", settle=0.8)
         popup("profile", "Home.OnClickChangeAvatar", "ProfilePopup.OnClickClose")
+        g.tap("Home.OnClickChangeAvatar", settle=1.0)
+        popup("avatar", "ProfilePopup.OnClickChangeAvatar", "AvatarPopup.OnClickBack")
+        g.tap("ProfilePopup.OnClickClose", settle=0.8)
+        g.tap("Home.OnClickPose", settle=0.5)
+        shot("poses")
+        g.tap("Home.OnClickPose", settle=0.5)
         g.tap("Home.OnClickMission", settle=1.0)
         shot("missions")
         g.wait_for("MissionPopup.OnClickClose", timeout=5)
@@ -64,6 +74,18 @@ def tour(prog, out, size, lang):
         g.wait_for("ItemBtn.OnClickBtn", timeout=5)
         g.tap("ItemBtn.OnClickBtn", 1, settle=0.5)
         shot("dressing")
+        g.cmd("key back")
+        g.advance(0.6)
+        shot("confirm")
+        g.tap("ConfirmPopup.OnClickCancel", settle=0.6)
+        for n in range(12):
+            if not g.cmd(f"tap ItemBtn.OnClickBtn {n}").get("ok"):
+                break
+            g.advance(0.6)
+            if g.active("UnlockItemPopup"):
+                shot("unlock")
+                g.tap("UnlockItemPopup.OnClickClose", settle=0.6)
+                break
         g.tap("GamePlay.OnClickPreview", settle=0.8)
         shot("final_check")
         g.wait_for("GamePlay.OnClickSend", timeout=5)
@@ -83,7 +105,27 @@ def tour(prog, out, size, lang):
         g.wait_for("Home.OnClickBattle", timeout=10)
         g.advance(2.0)
         fwdriver.close_rating(g)
-        popup("photo", "Home.OnClickPhoto", "PhotoShoot.OnClickBack", wait=1.5)
+        g.tap("Home.OnClickShop", settle=0.8)
+        g.tap("ShopPopup.OnClickDailyReward", settle=0.3)
+        g.wait_for(fwdriver.AD_CLOSE, timeout=5, close_ads=False)
+        shot("ad")
+        g.advance(5.2)
+        g.tap(fwdriver.AD_CLOSE, settle=0.8)
+        shot("shop_reward")
+        g.tap("ShopRewardPopup.OnClickClaim", settle=1.0)
+        g.tap("ShopPopup.OnClickClose", settle=0.8)
+        g.tap("Home.OnClickDressUp", settle=0.5)
+        g.wait_for("ItemBtn.OnClickBtn", timeout=5)
+        g.advance(0.5)
+        shot("dressup")
+        g.tap("GamePlay.OnClickBackHomeDressUp", settle=1.0)
+        g.wait_for("Home.OnClickPhoto", timeout=5)
+        g.tap("Home.OnClickPhoto", settle=1.5)
+        shot("photo")
+        g.tap("PhotoShoot.OnClickCapture", settle=0.5)
+        g.wait_for("PhotoShoot.OnClickDownLoad", timeout=10)
+        g.advance(0.5)
+        shot("photo_taken")
     finally:
         g.quit()
 

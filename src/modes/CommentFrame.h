@@ -25,7 +25,14 @@ public:
     eng::Node* Icons() const { return _icons; }
 
 private:
+    static constexpr float kSecondLine = 28.f;   // what a second line of the comment adds
+    static constexpr float kTailLift = 6.f;      // the bubble's body sits this far above its middle
+    void FitBubble();
+
     eng::Text* _commentText = nullptr;
+    eng::Node* _bubble = nullptr;
+    float _oneLineHeight = 0;
+    eng::Vec2 _oneLineTextSize{}, _oneLineTextPos{};
     eng::Text* _scoreText = nullptr;
     eng::Node* _icons = nullptr;
     int _index = 0;

@@ -72,6 +72,21 @@ TEST_F(FeedTest, ReusedFrameShowsOnlyItsOwnEmoji) {
     }
 }
 
+TEST_F(FeedTest, AWrappingCommentGetsATallerBubbleAndAReusedFrameGoesBack) {
+    feed->CheckPool();
+    fw::CommentFrame* frame = feed->GetFrameFromPool();
+    frame->SetInfoCommentFrame("Lovely");
+    const float one = frame->RectSize().y;
+    auto* bubble = frame->Find("bubble");
+    frame->SetInfoCommentFrame("Сегодня просто образцовый стиль!");   // two lines at the type size
+    EXPECT_GT(frame->RectSize().y, one);
+    EXPECT_EQ(bubble->RectSize().y, frame->RectSize().y);
+    EXPECT_GE(frame->CommentText()->RectSize().y, frame->CommentText()->PreferredSize().y);
+    frame->SetInfoCommentFrame("Lovely");
+    EXPECT_EQ(frame->RectSize().y, one);
+    EXPECT_EQ(bubble->RectSize().y, one);
+}
+
 TEST_F(FeedTest, CommentsDoNotRepeatWithinACycle) {
     const auto& all = fw::DataCenter::Instance()->_commentData;
     ASSERT_GE(all.size(), 2u);
