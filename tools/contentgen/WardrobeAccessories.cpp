@@ -420,8 +420,9 @@ void DrawHand(int index, const std::string& slot, cairo_t* cr) {
     }
     cairo_translate(cr, hx, hy);
     cairo_scale(cr, 1.45, 1.45);
-    // Upright things lean out, away from the forearm; bags hang straight down.
-    if (kind != 3 && kind != 18) cairo_rotate(cr, 0.55);
+    // Upright things lean out, away from the forearm; bags hang straight down; a cupcake and a
+    // teacup are held level.
+    if (kind != 3 && kind != 18 && kind != 12 && kind != 22) cairo_rotate(cr, 0.55);
     cairo_translate(cr, -hx, -hy);
     switch (kind) {
     case 0:   // bouquet in paper

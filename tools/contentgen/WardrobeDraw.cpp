@@ -197,7 +197,7 @@ void Shade(cairo_t* cr) {
     cairo_path_extents(cr, &x0, &y0, &x1, &y1);
     double size = std::min(x1 - x0, y1 - y0);
     if (size < 9) return;   // buttons and studs stay flat
-    double s = std::clamp(size * 0.12, 2.0, 12.0), h = std::clamp(size * 0.06, 1.5, 4.5);
+    double s = std::clamp(size * 0.11, 2.0, 10.0), h = std::clamp(size * 0.06, 1.5, 4.5);
     cairo_path_t* path = cairo_copy_path(cr);
     // A tone over the shape minus the shape moved by (dx, dy): a crescent on the far side.
     auto crescent = [&](double dx, double dy, Col tone) {
@@ -217,7 +217,7 @@ void Shade(cairo_t* cr) {
         cairo_paint(cr);
         cairo_restore(cr);
     };
-    crescent(-s, -s * 0.7, Col{0.3, 0.12, 0.34, 0.22});
+    crescent(-s, -s * 0.4, Col{0.3, 0.12, 0.34, 0.2});
     crescent(h, h * 0.7, Col{1, 1, 1, 0.32});
     cairo_new_path(cr);
     cairo_append_path(cr, path);
