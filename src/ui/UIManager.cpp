@@ -5,6 +5,7 @@
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Routine.h"
+#include "ui/Localization.h"
 #include "ui/Popup.h"
 #include "ui/Toast.h"
 
@@ -45,7 +46,7 @@ void UIManager::Update(float /*dt*/) {
     const eng::Prefs& prefs = eng::Prefs::Get();
     if (prefs.ProblemCount() == _storeProblemsShown) return;
     _storeProblemsShown = prefs.ProblemCount();
-    ShowToast(prefs.Problem());
+    ShowToast(Localization::GetStr(STORE_PROBLEM_TEXT));   // the reason itself is in the log
 }
 
 void UIManager::ShowToast(const std::string& message) {

@@ -93,6 +93,7 @@ public:
     static constexpr float TOAST_INTERVAL = 0.6f;
     static constexpr float TOAST_HEIGHT = 300.f;
     static constexpr float TOAST_TIME = 2.f;
+    static constexpr int STORE_PROBLEM_TEXT = 362;   // "Progress can't be saved right now..."
 
 private:
     // The four opening steps shared by every Show…; false when the popup is missing.
