@@ -202,6 +202,17 @@ void BuildPicture(const std::string& file, int cat, int index, const std::vector
             else DrawItem(cat, index, s, c);
         });
         Crop c = FindCrop(page);
+        // A held thing on a long string or stick shows its top end: the balloon, the star, the rose.
+        const bool held = slots.size() == 1 && slots[0] == "hand";
+        for (int pass = 0; held && pass < 2 && !c.empty && c.h > c.w * 1.3; ++pass) {
+            cairo_t* cut = cairo_create(page);
+            cairo_set_operator(cut, CAIRO_OPERATOR_CLEAR);
+            cairo_rectangle(cut, 0, c.y + c.w * 1.3, kPageW, kPageH);
+            cairo_fill(cut);
+            cairo_destroy(cut);
+            cairo_surface_mark_dirty(page);
+            c = FindCrop(page);
+        }
         if (!c.empty) {
             double fit = std::min({(kPicture - 16.0) / c.w, (kPicture - 16.0) / c.h, 2.2});
             cairo_translate(cr, kPicture / 2.0, kPicture / 2.0);

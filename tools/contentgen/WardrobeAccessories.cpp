@@ -11,6 +11,9 @@ void DrawHeadAccessory(int index, const std::string& slot, cairo_t* cr) {
     // bow, crown, beret, headband, flower crown, cat ears, tiara, sun hat, witch hat, cap, beanie,
     // bunny ears; the second of each pair (v = 1) is another cut of it
     int kind = (index - 1) % 12, v = (index - 1) / 12;
+    // A witch's hat comes in night colours, animal ears in fur colours.
+    if (kind == 8) c = Hex(v ? 0x6b4f9e : 0x2d2b33);
+    if (kind == 5) c = Hex(v ? 0x8a5a3b : 0xfdf6ee);
     switch (kind) {
     case 0:
         // A bow on the side of the head, or a big one on top with long tails.
@@ -380,6 +383,9 @@ void Stick(cairo_t* cr, double x0, double y0, double x1, double y1, double w, Co
 // A balloon floats up and out beside the head, clear of the hair, on a string from the hand.
 void Balloon(cairo_t* cr, double hx, double hy, int shape, Col c) {
     const double bx = hx + 72, by = hy - 268;
+    // Party colours: a gold star, a bunch in pink and gold; the round and heart take the item's.
+    if (shape == 2) c = Hex(0xffd166);
+    if (shape == 3) c = Hex(0xff6b8b);
     cairo_set_line_width(cr, 2.2);
     Set(cr, Hex(0x6b5b73));
     cairo_move_to(cr, hx, hy);
@@ -522,11 +528,17 @@ void DrawHand(int index, const std::string& slot, cairo_t* cr) {
         break;
     case 14:   // cotton candy cloud
         Stick(cr, hx, hy + 14, hx, hy - 26, 3, Hex(0xfdfdfd));
+        // One outline round the whole fluffy cloud: drawn under the fill, as the hair's is.
         for (int k = 0; k < 6; ++k) Circle(cr, hx + std::cos(k * 1.05) * 18, hy - 56 + std::sin(k * 1.05) * 16, 16);
-        Solid(cr, Light(c, 0.45), 0);
-        Circle(cr, hx, hy - 56, 30);
+        Circle(cr, hx, hy - 56, 26);
+        cairo_set_line_width(cr, kOutline * 2);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        Set(cr, Ink(Light(c, 0.45)));
+        cairo_stroke_preserve(cr);
         Set(cr, Light(c, 0.45));
-        cairo_fill(cr);
+        cairo_fill_preserve(cr);
+        Shade(cr);
+        cairo_new_path(cr);
         break;
     case 16:   // heart wand with ribbons
         Stick(cr, hx, hy + 14, hx - 8, hy - 50, 4, Hex(0xfdfdfd));
