@@ -3,7 +3,7 @@ the game over: loading, home, shop, missions, mission reward, daily calendar, se
 language, avatar, poses, the battle (roll, recommendation, dressing, confirm, unlock, final check,
 audience showcase, scoring, result), the shop's reward, dress-up and the photo studio with its
 taken photo.
-usage: python3 scripts/screen_tour.py BUILD_DIR OUT_DIR [WxH] [LANGS]   (LANGS like 0,3)"""
+usage: python3 scripts/screen_tour.py BUILD_DIR OUT_DIR [WxH] [LANGS] [SAFE]   (LANGS like 0,3; SAFE like 110,60,0,0)"""
 import os
 import sqlite3
 import sys
@@ -16,7 +16,7 @@ import fwdriver  # noqa: E402
 NAMES = ["en", "vi", "zh", "ru", "hi"]
 
 
-def tour(prog, out, size, lang):
+def tour(prog, out, size, lang, safe):
     data = tempfile.mkdtemp(prefix="fw-tour-")
     db = sqlite3.connect(os.path.join(data, "prefs.sqlite3"))
     db.execute("create table prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)")
@@ -24,7 +24,7 @@ def tour(prog, out, size, lang):
     db.execute("insert into prefs values ('gem', 500)")
     db.commit()
     db.close()
-    g = fwdriver.Game(prog, data_dir=data, seed=3, extra=["--size", size])
+    g = fwdriver.Game(prog, data_dir=data, seed=3, extra=["--size", size] + (["--safe-area", safe] if safe else []))
     tag = NAMES[lang]
 
     def shot(name):
@@ -105,6 +105,15 @@ def tour(prog, out, size, lang):
         g.wait_for("Home.OnClickBattle", timeout=10)
         g.advance(2.0)
         fwdriver.close_rating(g)
+        g.tap("Home.OnClickMission", settle=1.0)
+        g.wait_for("MissionPopup.OnClickClose", timeout=5)
+        if "Mission.OnClickReward" in g.buttons():
+            g.tap("Mission.OnClickReward", settle=1.2)
+            shot("mission_reward")
+            g.tap("MissionRewardPopup.OnClickNoThanks", settle=1.0)
+            g.advance(1.0)
+        g.wait_for("MissionPopup.OnClickClose", timeout=5)
+        g.tap("MissionPopup.OnClickClose", settle=0.8)
         g.tap("Home.OnClickShop", settle=0.8)
         g.tap("ShopPopup.OnClickDailyReward", settle=0.3)
         g.wait_for(fwdriver.AD_CLOSE, timeout=5, close_ads=False)
@@ -134,10 +143,11 @@ def main():
     build, out = sys.argv[1], sys.argv[2]
     size = sys.argv[3] if len(sys.argv) > 3 else "1080x1920"
     langs = [int(x) for x in sys.argv[4].split(",")] if len(sys.argv) > 4 else range(5)
+    safe = sys.argv[5] if len(sys.argv) > 5 else None
     os.makedirs(out, exist_ok=True)
     prog = os.path.join(build, "fernwhistle")
     with ThreadPoolExecutor(max_workers=5) as ex:
-        for f in [ex.submit(tour, prog, out, size, lang) for lang in langs]:
+        for f in [ex.submit(tour, prog, out, size, lang, safe) for lang in langs]:
             f.result()
     print(out)
 
