@@ -26,6 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         s.SetAnimation(0, name, true);
         s.Update(0.37f);
         s.Update(5.f);
+        for (int i = 0; i < static_cast<int>(parsed->Slots().size()); ++i)
+            if (const skel::Region* r = s.SlotRegion(i)) (void)s.RegionWorld(i, *r);
     }
     return 0;
 }
