@@ -3,7 +3,7 @@
 set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-noto-core fonts-noto-cjk nlohmann-json3-dev libsqlite3-dev zlib1g-dev libcairo2-dev
+  fonts-noto-core fonts-noto-cjk nlohmann-json3-dev libsqlite3-dev zlib1g-dev libcairo2-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xdotool x11-utils sox python3-fonttools python3-pil)
 missing=()

@@ -1,5 +1,7 @@
 #include "UiKitDraw.h"
 
+#include "PngFile.h"
+
 #include <atomic>
 #include <mutex>
 #include <cmath>
@@ -202,10 +204,11 @@ void WriteAll(const std::string& out, const std::vector<Picture>& pictures, int 
             try {
                 cairo_surface_t* s = Render(pictures[i]);
                 std::string file = (fs::path(out) / (pictures[i].path + ".png")).string();
-                cairo_status_t st = cairo_surface_write_to_png(s, file.c_str());
-                cairo_surface_destroy(s);
-                if (st != CAIRO_STATUS_SUCCESS)
-                    throw std::runtime_error("writing " + file + ": " + cairo_status_to_string(st));
+                struct Release {
+                    cairo_surface_t* s;
+                    ~Release() { cairo_surface_destroy(s); }
+                } release{s};
+                WritePngFile(s, file);
             } catch (const std::exception& e) {
                 std::lock_guard<std::mutex> lock(m);
                 if (!failed) error = e.what();

@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Generators.h"
+#include "PngFile.h"
 #include "WardrobeDraw.h"
 #include "WardrobeItems.h"
 #include "WardrobeParts.h"
@@ -111,8 +112,7 @@ Crop FindCrop(cairo_surface_t* s) {
 
 void WritePng(cairo_surface_t* s, const std::string& file) {
     fs::create_directories(fs::path(file).parent_path());
-    if (cairo_surface_write_to_png(s, file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("wardrobe: cannot write " + file);
+    WritePngFile(s, file);
 }
 
 cairo_surface_t* CropSurface(cairo_surface_t* page, const Crop& c) {
