@@ -278,32 +278,65 @@ void DrawHair(int index, const std::string& slot, cairo_t* cr) {
     int back = index % 13, v = index / 13;
     int fringe = (index / 13 + index) % 4;   // straight, side, parted, wispy
     // The outline goes under the fill, so overlapping locks and curls read as one mass with one
-    // edge; a shine band and a few strand lines on top.
-    auto hairFill = [&] {
+    // edge (twice the body's weight: half of it shows, and the head is scaled down). Then cel
+    // tones under the light from the upper left: a shadow on the far side of the mass, and on
+    // the front layer strands falling from the crown in a darker and a lighter tone and a ring of
+    // shine broken into strand-shaped streaks. The back layer is a shade darker: it lies behind
+    // (strands there too would cost more picture bytes than the content size allows).
+    auto hairFill = [&](bool front) {
+        const Col base = front ? c : Dark(c, 0.1);
         cairo_path_t* p = cairo_copy_path(cr);
-        Set(cr, Dark(c, 0.4));
-        cairo_set_line_width(cr, 5);
+        Set(cr, Dark(c, 0.45));
+        cairo_set_line_width(cr, 2 * kOutline / kHeadScale);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
-        Set(cr, c);
+        Set(cr, Dark(base, 0.16));
         cairo_fill_preserve(cr);
         cairo_save(cr);
         cairo_clip(cr);
-        cairo_set_line_width(cr, 9);
-        Set(cr, Light(c, 0.35));
-        cairo_new_path(cr);
-        cairo_arc(cr, kHeadX, kHeadY + 10, 80, M_PI * 1.15, M_PI * 1.45);
-        cairo_stroke(cr);
-        cairo_set_line_width(cr, 1.6);
-        Col strand = Dark(c, 0.18);
-        strand.a = 0.7;
-        Set(cr, strand);
-        for (int k = 0; k < 5; ++k) {
-            double x = 130 + k * 35;
-            cairo_move_to(cr, x, 110);
-            cairo_curve_to(cr, x - 10, 200, x + 8, 300, x - 4, 460);
+        cairo_save(cr);
+        cairo_translate(cr, -9, -6);
+        cairo_append_path(cr, p);
+        cairo_restore(cr);
+        Set(cr, base);
+        cairo_fill(cr);
+        // Strands: tapered locks from the crown, fanning out as they fall.
+        for (int k = 0; front && k < 8; ++k) {
+            const double t = (k + 0.5) / 8, spread = (t - 0.5) * 2;
+            const double x0 = kHeadX + spread * 40, y0 = kHeadY - 86;
+            const double x1 = kHeadX + spread * 150 + (static_cast<int>(Hash(index, k) % 21) - 10), y1 = 560;
+            const double w = 3 + Hash(index, k + 40) % 4;
+            const bool lit = k % 3 == 1;
+            // Flat tones (no see-through), so the pictures stay small.
+            Set(cr, lit ? Light(base, 0.16) : Dark(base, 0.13));
+            cairo_move_to(cr, x0, y0);
+            cairo_curve_to(cr, x0 + spread * 70, y0 + 90, x1 - spread * 20 - w, y1 - 200, x1, y1);
+            cairo_curve_to(cr, x1 - spread * 20 + w, y1 - 200, x0 + spread * 70 + w, y0 + 90, x0 + 1.5, y0);
+            cairo_close_path(cr);
+            cairo_fill(cr);
         }
-        cairo_stroke(cr);
+        if (front) {
+            // The ring of shine round the crown: a band with jagged strand ends on both edges,
+            // widest towards the light and thinning away from it.
+            const int n = 22;
+            const double rm = 80, h = 10;
+            auto at = [&](int k, double r) {
+                const double a = M_PI * (1.1 + 0.68 * k / n);
+                cairo_line_to(cr, kHeadX + std::cos(a) * r, kHeadY + 6 + std::sin(a) * r * 0.9);
+            };
+            cairo_new_sub_path(cr);
+            for (int k = 0; k <= n; ++k) {
+                const double f = 1 - 0.7 * k / n, j = (Hash(index, k + 80) % 5) * 0.6;
+                at(k, rm + h * f * (k % 2 ? 1.0 : 0.35) + j);
+            }
+            for (int k = n; k >= 0; --k) {
+                const double f = 1 - 0.7 * k / n, j = (Hash(index, k + 120) % 5) * 0.9;
+                at(k, rm - h * f * (k % 2 ? 0.3 : 1.3) - j);
+            }
+            cairo_close_path(cr);
+            Set(cr, Light(c, 0.5));
+            cairo_fill(cr);
+        }
         cairo_restore(cr);
         cairo_new_path(cr);
         cairo_path_destroy(p);
@@ -389,7 +422,7 @@ void DrawHair(int index, const std::string& slot, cairo_t* cr) {
             cairo_rectangle(cr, 278, 150, 30, 120);
             break;
         }
-        hairFill();
+        hairFill(false);
         if (back == 2) {   // bobbles
             Circle(cr, 93, 160, 11);
             Circle(cr, 307, 160, 11);
@@ -435,7 +468,7 @@ void DrawHair(int index, const std::string& slot, cairo_t* cr) {
     cairo_curve_to(cr, 124, 196, 116, sideY - 16, 108, sideY);
     cairo_curve_to(cr, 98, sideY - 24, 94, 200, 100, 164);
     cairo_close_path(cr);
-    hairFill();
+    hairFill(true);
     if (back == 3) {   // hair tie of the ponytail
         Circle(cr, 272, 86, 10);
         Solid(cr, FabricCol(index, 9));

@@ -140,8 +140,8 @@ int main(int argc, char** argv) {
             auto* view = cell->Content().AddChild(std::make_unique<skel::SkeletonView>("doll"));
             view->SetData(data);
             if (zoom) {
-                view->SetSize({728, 1401});
-                view->SetLocalPosition({-60, -448, 0});
+                view->SetSize({600, 1155});
+                view->SetLocalPosition({-55, -395, 0});
             } else {
                 view->SetSize({200, 370});
                 view->SetLocalPosition({-60, 0, 0});
