@@ -344,7 +344,7 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
         sash.a = 1;
         cairo_rectangle(cr, 164, 370, 72, 14);
         Solid(cr, sash, 2);
-        if (index % 2 == 0) Bow(cr, 200, 377, 17, sash);
+        if (index % 2 == 0) Bow(cr, 200, 377, 17, Dark(Mix(sash, c, 0.5), 0.1));   // half-way between the two
         cairo_pop_group_to_source(cr);
         cairo_paint(cr);
         return;
@@ -634,12 +634,18 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
     case 4:   // sandal with crossed straps
         cairo_rectangle(cr, fx - 20 + toe, 722, 42, 7 + v * 4);
         Solid(cr, Dark(c, 0.15), 1.5);
-        cairo_set_line_width(cr, 5);
-        Set(cr, c);
+        // Straps edged in the outline colour, so a white pair shows on a pale foot.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_move_to(cr, fx - 16, 712); cairo_line_to(cr, fx + 16, 712);
         cairo_move_to(cr, fx - 12, 700); cairo_line_to(cr, fx + 12, 724);
         if (v > 0) { cairo_move_to(cr, fx - 12, 692 - v * 12); cairo_line_to(cr, fx + 12, 692 - v * 12); }
+        cairo_set_line_width(cr, 5 + 2 * kDetailLine);
+        Set(cr, Ink(c));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 5);
+        Set(cr, c);
         cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
         Flower(cr, fx + toe, 710, 9, Light(c, 0.4), Hex(0xffd166));
         break;
     case 5:   // ankle boot with laces
@@ -659,12 +665,15 @@ void DrawShoes(int index, const std::string& slot, cairo_t* cr) {
     case 6:   // ballet flat, ribbons tied up the ankle
         Ellipse(cr, fx + toe, 718, 23, 11);
         Solid(cr, c);
-        cairo_set_line_width(cr, 3);
-        Set(cr, Light(c, 0.2));
         for (int k = 0; k <= v + 1; ++k) {
             cairo_move_to(cr, fx - 11, 712 - k * 16);
             cairo_line_to(cr, fx + 11, 700 - k * 16);
         }
+        cairo_set_line_width(cr, 3 + 2 * kDetailLine);
+        Set(cr, Ink(c));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 3);
+        Set(cr, Light(c, 0.2));
         cairo_stroke(cr);
         Bow(cr, fx + toe, 712, 8, Light(c, 0.25));
         break;
