@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Renders the wardrobe's contact sheets headless: one PNG per category (every item worn by the
-# doll, its picture beside it). Usage: scripts/contact_sheets.sh [BUILD_DIR] [OUT_DIR] [zoom|poses]
+# doll, its picture beside it). Usage: scripts/contact_sheets.sh [BUILD_DIR] [OUT_DIR] [zoom|poses|ANIM@SECONDS]
 # BUILD_DIR is a configured game build whose content has been generated (default: build).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,6 +1,7 @@
 // contact_sheets CONTENT_DIR OUT_DIR: one PNG per wardrobe category, every item worn by the doll
 // (over the first outfit) with its wardrobe picture beside it, for looking the art over.
-// "zoom" renders head close-ups instead; "poses" the animations, one sheet per test outfit.
+// "zoom" renders head close-ups instead; "poses" the animations, one sheet per test outfit;
+// "ANIM@SECONDS" (e.g. shoot02@0.6) every item in that frame of an animation, for the joints.
 #include <unistd.h>
 
 #include <cstdio>
@@ -34,11 +35,17 @@ std::string Two(int i) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: contact_sheets CONTENT_DIR OUT_DIR [zoom|poses]\n";
+        std::cerr << "usage: contact_sheets CONTENT_DIR OUT_DIR [zoom|poses|ANIM@SECONDS]\n";
         return 2;
     }
     std::string content = argv[1], out = argv[2];
     bool zoom = argc > 3 && std::string(argv[3]) == "zoom";   // head close-ups (hair, eyes, hats)
+    std::string mode = argc > 3 ? argv[3] : "", poseAnim;
+    float poseAt = 0;
+    if (size_t at = mode.find('@'); at != std::string::npos) {
+        poseAnim = mode.substr(0, at);
+        poseAt = std::strtof(mode.c_str() + at + 1, nullptr);
+    }
     std::filesystem::create_directories(out);
     eng::Log::SetQuiet(true);
     const int cols = 8;   // five rows hold the largest category (38)
@@ -148,6 +155,8 @@ int main(int argc, char** argv) {
             }
             view->GetSkeleton().SetSkin(skin.get());
             view->GetSkeleton().SetSlotsToSetupPose();
+            if (!poseAnim.empty() && view->GetSkeleton().SetAnimation(0, poseAnim, false))
+                view->GetSkeleton().Update(poseAt);
             view->Refresh();
             skins.push_back(std::move(skin));
             auto* pic = cell->Content().AddChild(std::make_unique<eng::Image>("picture"));
@@ -160,7 +169,7 @@ int main(int argc, char** argv) {
             mark->SetColor(eng::Color::FromHex("#c9b6e4"));
         }
         engine.Step();
-        std::string file = out + "/" + cat.folder + (zoom ? "_zoom" : "") + ".png";
+        std::string file = out + "/" + cat.folder + (zoom ? "_zoom" : "") + (poseAnim.empty() ? "" : "_" + poseAnim) + ".png";
         if (!engine.Screenshot().SavePng(file)) {
             std::cerr << "cannot write " << file << "\n";
             return 1;
