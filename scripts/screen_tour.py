@@ -38,6 +38,19 @@ def tour(prog, out, size, lang, safe):
         g.wait_for(close, timeout=5, close_ads=False)
         g.tap(close, settle=0.8)
 
+    def missions(name):
+        g.tap("Home.OnClickMission", settle=1.0)
+        if name:
+            shot(name)
+        g.wait_for("MissionPopup.OnClickClose", timeout=5)
+        if "Mission.OnClickReward" in g.buttons():
+            g.tap("Mission.OnClickReward", settle=1.2)
+            shot("mission_reward")
+            g.tap("MissionRewardPopup.OnClickNoThanks", settle=1.0)
+            g.advance(1.0)
+        g.wait_for("MissionPopup.OnClickClose", timeout=5)
+        g.tap("MissionPopup.OnClickClose", settle=0.8)
+
     try:
         g.wait_for("LoadingScreen.OnClickPlay", timeout=5)
         shot("loading")
@@ -57,14 +70,7 @@ def tour(prog, out, size, lang, safe):
         g.tap("Home.OnClickPose", settle=0.5)
         shot("poses")
         g.tap("Home.OnClickPose", settle=0.5)
-        g.tap("Home.OnClickMission", settle=1.0)
-        shot("missions")
-        g.wait_for("MissionPopup.OnClickClose", timeout=5)
-        if "Mission.OnClickReward" in g.buttons():
-            g.tap("Mission.OnClickReward", settle=1.2)
-            shot("mission_reward")
-            g.tap("MissionRewardPopup.OnClickNoThanks", settle=1.0)
-        g.tap("MissionPopup.OnClickClose", settle=0.8)
+        missions("missions")
         g.tap("Home.OnClickBattle", settle=0.6)
         shot("roll")
         g.wait_for("RecommendPopup.OnClickStart", timeout=10)
@@ -105,15 +111,7 @@ def tour(prog, out, size, lang, safe):
         g.wait_for("Home.OnClickBattle", timeout=10)
         g.advance(2.0)
         fwdriver.close_rating(g)
-        g.tap("Home.OnClickMission", settle=1.0)
-        g.wait_for("MissionPopup.OnClickClose", timeout=5)
-        if "Mission.OnClickReward" in g.buttons():
-            g.tap("Mission.OnClickReward", settle=1.2)
-            shot("mission_reward")
-            g.tap("MissionRewardPopup.OnClickNoThanks", settle=1.0)
-            g.advance(1.0)
-        g.wait_for("MissionPopup.OnClickClose", timeout=5)
-        g.tap("MissionPopup.OnClickClose", settle=0.8)
+        missions(None)   # a battle won: a reward to claim
         g.tap("Home.OnClickShop", settle=0.8)
         g.tap("ShopPopup.OnClickDailyReward", settle=0.3)
         g.wait_for(fwdriver.AD_CLOSE, timeout=5, close_ads=False)
