@@ -266,24 +266,26 @@ TEST_F(LayoutTest, EdgesAnchorInsideTheSafeAreaAndStretchedNodesFillTheCanvas) {
 }
 
 TEST_F(LayoutTest, ACoverScaledNodeKeepsItsContentOnTheCoverBackgroundAtEveryShape) {
-    // A 9:16 cover background and a stage laid out on it: the doll's feet at a point of the
-    // floor, 650 units below the picture's middle and 200 left of it.
+    // A 3:4 cover background and a stage laid out on it: the doll's feet at a point of the floor,
+    // 650 units below the picture's middle and 200 left of it.
     json j = json::parse(R"({"type": "Node", "name": "screen", "children": [
         {"type": "Image", "name": "bg", "stretch": true, "cover": true},
-        {"type": "Node", "name": "stage", "size": [1080, 1920], "coverScale": true, "children": [
+        {"type": "Node", "name": "stage", "size": [1440, 1920], "coverScale": true, "children": [
             {"type": "Node", "name": "feet", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0],
              "pos": [-200, 310], "size": [40, 20]}]}]})");
     Node* screen = Layouts::InstantiateJson(j, "inline.json", Scene());
     struct Case { Vec2 parent; float k; } cases[] = {
-        {{1080, 1920}, 1.f},          // the design shape: nothing moves
-        {{1080, 2400}, 1.25f},        // tall phone: the picture grows to the height, sides cropped
-        {{1440, 1920}, 4.f / 3.f},    // tablet: grows to the width, top and bottom cropped
-        {{2560, 1920}, 2560.f / 1080},
+        {{1080, 1920}, 1.f},      // 9:16 phone: the picture's sides cropped, nothing grows
+        {{1080, 2400}, 1.25f},    // 20:9 phone: the picture grows to the height
+        {{1440, 1920}, 1.f},      // 3:4 tablet: the picture whole
+        {{1200, 2400}, 1.25f},
+        {{2560, 1920}, 1.f},      // landscape: growing to the width would cut the doll's head off
     };
     Node* feet = screen->Find("feet");
     for (const Case& c : cases) {
         screen->SetSize(c.parent);
-        // Where the centred cover picture shows that floor point: its offset times the picture's scale.
+        // Where the centred cover picture shows that floor point (on shapes up to 3:4): its offset
+        // times the picture's scale.
         Vec3 w = feet->WorldPosition();
         EXPECT_NEAR(w.x, -200 * c.k, 0.01) << c.parent.x << "x" << c.parent.y;
         EXPECT_NEAR(w.y, -650 * c.k, 0.01) << c.parent.x << "x" << c.parent.y;

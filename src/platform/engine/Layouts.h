@@ -14,6 +14,7 @@
 //     "safe": true,                // anchors inside the safe area (set by "edge")
 //     "coverScale": true,          // size is the shape of a cover background (e.g. [1440,1920]);
 //                                  // the node and its content scale with that background's crop
+//                                  // (on a wider parent only with the height: content stays whole)
 //     "sprite": "UI/btn_primary", "color": "#ffffff" or "$primary", "slice": 40, "fill": [mode, amount],
 //     "preserveAspect": true, "raycast": true, "nativeSize": false,
 //     "cover": true,               // the picture keeps its aspect and fills the rect, cropped

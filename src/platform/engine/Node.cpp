@@ -417,7 +417,9 @@ float Node::CoverFactorWithin(Vec2 parentSize) const {
     if (!coverScale_ || !parent_) return 1.f;
     Vec2 s = RectSizeWithin(parentSize);
     if (s.x <= 0.f || s.y <= 0.f) return 1.f;
-    return std::max(parentSize.x / s.x, parentSize.y / s.y);
+    // A parent no wider than the shape: the cover factor is the height's. A wider one would grow
+    // the content until its top and bottom are cut off; it keeps the height's factor and stays whole.
+    return parentSize.y / s.y;
 }
 
 Vec2 Node::LocalToWorld(Vec2 p) const {

@@ -103,6 +103,7 @@ public:
     // Cover scale: the node's rect is the shape its content was laid out on (a "cover" picture's
     // shape); the node grows as a unit about its pivot until that rect covers the parent's rect,
     // as a cover picture of that shape grows to fill it, so what stands on the picture stays on it.
+    // On a parent wider than that shape it grows only with the height, so its content stays whole.
     void SetCoverScale(bool on) { coverScale_ = on; Moved(); }
     bool CoverScale() const { return coverScale_; }
     // The factor that adds to the local scale for a parent of that size (1 without cover scale).
