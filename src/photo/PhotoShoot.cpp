@@ -138,7 +138,6 @@ eng::Routine PhotoShoot::CaptureRoutine() {
     eng::RgbImage picture = eng::Engine::Current().Capture(width, height, hidden);
     co_await eng::EndOfFrame();
 
-    for (eng::Node* n : _listHideObjects) n->SetActive(true);
     std::vector<uint8_t> png = picture.EncodePng();
     if (view) view->SetMainCamera();
     if (camera) camera->SetActive(false);
@@ -148,6 +147,9 @@ eng::Routine PhotoShoot::CaptureRoutine() {
 
 void PhotoShoot::ShowDownLoadFrame(bool isShow, const std::vector<uint8_t>* photoData) {
     _downLoadFrame->SetActive(isShow);
+    // The studio's bars stay off from the shutter until the photo is put away: under the photo's
+    // card they would only peek out from behind it.
+    for (eng::Node* n : _listHideObjects) n->SetActive(!isShow);
     if (photoData && !photoData->empty()) {
         _photoData = *photoData;
         SetPicture();
