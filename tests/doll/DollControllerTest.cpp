@@ -2,6 +2,7 @@
 // poses and the blink sparkle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -230,6 +231,28 @@ TEST_F(DollTest, HeldThingsStayUprightInTheFistThroughEveryPose) {
             const skel::Affine& w = sk.BoneWorld(grip);
             EXPECT_NEAR(std::atan2(w.b, w.d) * 180 / 3.14159265f, 0.f, 1.f) << name << " at " << f;
         }
+}
+
+TEST_F(DollTest, TheHeadIsAFifthOfTheDollsHeight) {
+    // The bare doll as it stands: the head (crown to chin) against the whole doll, crown to toes.
+    auto data = skel::SkeletonData::Load("Skeleton/doll");
+    skel::Skin bare("bare");
+    bare.AddSkin(data->FindSkin("skin/skin00"));
+    skel::Skeleton sk(data);
+    sk.SetSkin(&bare);
+    sk.Update(0);
+    float top = -1e9f, bottom = 1e9f, head = 0;
+    for (size_t i = 0; i < data->Slots().size(); ++i) {
+        const skel::Region* r = sk.SlotRegion(static_cast<int>(i));
+        if (!r) continue;
+        const skel::Affine w = sk.RegionWorld(static_cast<int>(i), *r);
+        const float h = r->height * w.ScaleY();
+        top = std::max(top, w.y + h / 2);
+        bottom = std::min(bottom, w.y - h / 2);
+        if (data->Slots()[i].name == "head") head = h;
+    }
+    ASSERT_GT(head, 0.f);
+    EXPECT_NEAR(head / (top - bottom), 0.2f, 0.025f);
 }
 
 TEST_F(DollTest, BlinkEffectAppearsAtTheCategoryAndGoesAway) {

@@ -266,9 +266,10 @@ void DrawAccessory(int index, const std::string& slot, cairo_t* cr) {
         break;
     case 6:   // ribbon choker with a charm, or a wide lace choker
         if (v) {
-            cairo_rectangle(cr, 182, 258, 36, 16);
+            // Hugs the neck above where it widens into the shoulders.
+            cairo_rectangle(cr, 184, 250, 32, 14);
             Fabric(cr, Hex(0x2d2b33), Pattern::Lace, Hex(0xffffff, 0.5), 1.5);
-            for (int k = 0; k < 5; ++k) Circle(cr, 184 + k * 8, 276, 4);
+            for (int k = 0; k < 5; ++k) Circle(cr, 187 + k * 6.5, 266, 3.5);
             Solid(cr, Hex(0x2d2b33), 1);
         } else {
             cairo_rectangle(cr, 186, 262, 28, 9);
