@@ -39,6 +39,35 @@ void SkirtPath(cairo_t* cr, double top, double hem, double flare, bool scallop) 
     cairo_close_path(cr);
 }
 
+// Gathers where a puff sleeve is sewn in: short folds fanning from its top and bottom edges.
+static void PuffGathers(cairo_t* cr, double x, double y, double rx, double ry, Col c) {
+    Col ink = Dark(c, 0.4);
+    ink.a = 0.6;
+    Set(cr, ink);
+    cairo_set_line_width(cr, kDetailLine);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int k = -1; k <= 1; ++k) {
+        cairo_move_to(cr, x + k * rx * 0.4, y - ry * 0.92);
+        cairo_line_to(cr, x + k * rx * 0.5, y - ry * 0.5);
+        cairo_move_to(cr, x + k * rx * 0.4, y + ry * 0.92);
+        cairo_line_to(cr, x + k * rx * 0.5, y + ry * 0.55);
+    }
+    cairo_stroke(cr);
+}
+
+// Soft creases inside the elbow of a long sleeve.
+static void ElbowCreases(cairo_t* cr, bool right, Col c) {
+    double x = right ? Mirror(142) : 142, s = right ? -1 : 1;
+    Col ink = Dark(c, 0.4);
+    ink.a = 0.55;
+    Set(cr, ink);
+    cairo_set_line_width(cr, kDetailLine);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x + 2 * s, 366); cairo_curve_to(cr, x + 6 * s, 370, x + 10 * s, 370, x + 13 * s, 366);
+    cairo_move_to(cr, x + 3 * s, 376); cairo_curve_to(cr, x + 7 * s, 379, x + 10 * s, 379, x + 12 * s, 376);
+    cairo_stroke(cr);
+}
+
 void DrawTop(int index, const std::string& slot, cairo_t* cr) {
     Col c = index == 0 ? Hex(0xfff7f0) : index == 1 ? Hex(0xff9ec7) : FabricCol(index, 21);
     Col acc = AccentFor(c, index);
@@ -95,11 +124,16 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
             Solid(cr, Hex(0xffffff), 2);
         }
         if (index % 4 == 2)   // buttons
-            for (int k = 0; k < 3; ++k) Button(cr, 200, 310 + k * 22, 4.5, acc.a < 1 ? Light(c, 0.6) : acc);
+            for (int k = 0; k < 3 && 310 + k * 22 < hem - 10; ++k)   // none below a cropped hem
+                Button(cr, 200, 310 + k * 22, 4.5, acc.a < 1 ? Light(c, 0.6) : acc);
         if (index % 7 == 5 && neck != 1) Bow(cr, 200, 288, 12, AccentFor(c, index + 1));
         if (knit) {
             TorsoPath(cr, hem - 14, hem, 5);
             RibBand(cr, Dark(c, 0.06));
+        } else {   // a stitched hem
+            cairo_move_to(cr, 163, hem - 6);
+            cairo_line_to(cr, 237, hem - 6);
+            Seam(cr, Dark(c, 0.35));
         }
         if (index % 6 == 3) {   // a heart print on the chest
             Heart(cr, 200, 335, 16);
@@ -117,11 +151,13 @@ void DrawTop(int index, const std::string& slot, cairo_t* cr) {
         double x = right ? Mirror(146) : 146;
         Ellipse(cr, x, 304, 24, 22);
         Fabric(cr, c, p, acc);
+        PuffGathers(cr, x, 304, 24, 22, c);
         break;
     }
     case 3:
         ArmPath(cr, right, 288, 446, 38, 30);
         Fabric(cr, c, p, acc);
+        ElbowCreases(cr, right, c);
         if (knit) {
             ArmPath(cr, right, 432, 448, 32, 32);
             RibBand(cr, Dark(c, 0.06));
@@ -353,7 +389,7 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
     if (slot != "dressSleeveL" && !right) return;
     double x = right ? Mirror(146) : 146;
     switch (sleeves) {
-    case 1: Ellipse(cr, x, 302, 24, 22); Fabric(cr, c, p, acc); break;
+    case 1: Ellipse(cr, x, 302, 24, 22); Fabric(cr, c, p, acc); PuffGathers(cr, x, 302, 24, 22, c); break;
     case 2: ArmPath(cr, right, 288, 330, 40, 36); Fabric(cr, c, p, acc); break;
     case 3: {   // sheer lace sleeves with a lace cuff
         ArmPath(cr, right, 288, 446, 36, 32);
@@ -494,6 +530,7 @@ void DrawCoat(int index, const std::string& slot, cairo_t* cr) {
     double w0 = cut == 1 && v == 0 ? 50 : 42;
     ArmPath(cr, right, 286, end, w0, 36);
     Fabric(cr, c, p, acc);
+    if (end > 390) ElbowCreases(cr, right, c);
     ArmPath(cr, right, end - 10, end + 2, 38, 38);
     if (cut == 2 || p == Pattern::Knit) RibBand(cr, Dark(c, 0.15));
     else Solid(cr, Dark(c, 0.2), 2);
