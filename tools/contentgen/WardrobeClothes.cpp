@@ -360,11 +360,19 @@ void DrawDress(int index, const std::string& slot, cairo_t* cr) {
         SkirtPath(cr, 372, hem, flare, index % 4 == 1);
         Fabric(cr, c, p, acc);
         Folds(cr, c, 3 + index % 3, 164, 236, 384, 200 - wHem + 12, 200 + wHem - 12, hem);
-        if (index % 5 == 2)   // a lace trim at the hem
-            LaceEdge(cr, 200 - wHem - 2, 200 + wHem + 2, [&](double x) {
-                double t = (x - 200) / wHem;
-                return hem + 6 * (1 - t * t);
+        const bool flounce = index % 7 == 3 || index % 7 == 5;
+        if (flounce) {   // a gathered flounce sewn on at the hem
+            SkirtPath(cr, hem - 26, hem + 18, flare + 18, true);
+            Fabric(cr, Light(c, 0.12), p, acc);
+            Folds(cr, c, 6, 200 - wHem + 4, 200 + wHem - 4, hem - 24, 200 - wHem - 6, 200 + wHem + 6, hem + 18);
+        }
+        if (index % 5 == 2) {   // a lace trim at the (flounce's) hem
+            const double w = flounce ? wHem + 18 : wHem, y = flounce ? hem + 18 : hem;
+            LaceEdge(cr, 200 - w - 2, 200 + w + 2, [&](double x) {
+                double t = (x - 200) / w;
+                return y + 6 * (1 - t * t);
             });
+        }
         TorsoPath(cr, sleeves == 0 ? 292 : 274, 386, 4);
         Fabric(cr, c, index % 3 == 0 ? Pattern::Plain : p, acc);
         if (sleeves != 0) Neckline(cr, Hash(index, 45) % 4, c);
