@@ -608,3 +608,62 @@ TEST_F(RenderTest, WindowFramesShowPicturesAsTheyAreReadyAndEndAsTheScreenshot) 
         grid->SetActive(false);
     }
 }
+
+TEST_F(RenderTest, UnseenTexturesGoAfterTenSecondsButTheSmallOnesSeenLastStay) {
+    // Each row: pictures of one size shown together, then hidden, and how many of them keep their
+    // texture after ten seconds of frames (a couple of megabytes of small ones, the ones seen last).
+    struct Case {
+        const char* folder;
+        int side, count, kept;
+    } cases[] = {
+        {"Big", 1024, 1, 0},      // four megabytes: goes
+        {"Small", 64, 3, 3},      // 16 kB each: all stay
+        {"Mid", 256, 12, 8},      // 256 kB each: eight fit
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        auto* group = Add<Node>(c.folder);
+        std::vector<const Sprite*> sprites;
+        for (int i = 0; i < c.count; ++i) {
+            std::string name = std::string(c.folder) + "/p" + std::to_string(10 + i);
+            platformtest::WriteSolidPng(content_ + "/" + name + ".png", c.side, c.side, 200, 40, 40);
+            sprites.push_back(E().resources().LoadSprite(name));
+            auto* img = Add<Image>(name, group);
+            img->SetSprite(sprites.back());
+            img->SetSize({static_cast<float>(c.side) * 2, static_cast<float>(c.side) * 2});   // drawn whole
+        }
+        // One picture a frame, so the later ones are seen last.
+        for (auto& img : group->Children()) img->SetActive(false);
+        for (auto& img : group->Children()) {
+            img->SetActive(true);
+            D().Draw(Root());
+            img->SetActive(false);
+        }
+        for (const Sprite* s : sprites) ASSERT_NE(s->texture, nullptr);
+        // Shown again while it has its texture: no decode is asked for.
+        group->Children()[0]->SetActive(true);
+        EXPECT_FALSE(sprites[0]->pending);
+        group->Children()[0]->SetActive(false);
+        for (int f = 0; f < 11 * 60; ++f) D().Draw(Root());
+        for (int i = 0; i < c.count; ++i)
+            EXPECT_EQ(sprites[static_cast<size_t>(i)]->texture != nullptr, i >= c.count - c.kept) << i;
+        if (c.kept == c.count) {
+            // A kept texture serves its own share again; drawn smaller, the picture is made afresh
+            // at that share, as it would be had its texture gone.
+            SDL_Texture* kept = sprites[0]->texture;
+            auto* same = static_cast<Image*>(group->Children()[0].get());
+            same->SetActive(true);
+            D().Draw(Root());
+            EXPECT_EQ(sprites[0]->texture, kept);
+            same->SetActive(false);
+            for (int f = 0; f < 11 * 60; ++f) D().Draw(Root());
+            ASSERT_NE(sprites[0]->texture, nullptr);
+            same->SetSize({static_cast<float>(c.side), static_cast<float>(c.side)});   // half of each side
+            same->SetActive(true);
+            D().Draw(Root());
+            EXPECT_EQ(sprites[0]->textureDetail, 0.5f);
+            same->SetActive(false);
+        }
+        group->SetActive(false);
+    }
+}

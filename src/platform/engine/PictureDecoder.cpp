@@ -89,7 +89,9 @@ void PictureDecoder::Forget(const DecodeJob& job) {
 }
 
 void PictureDecoder::Prefetch(const Sprite* s) {
-    if (wanted_ == 0 || !s || s->file.empty() || s->surface || s->pending) return;   // no workers: first draw decodes
+    // No workers: the first draw decodes. A picture with a texture needs no pixels unless it is
+    // drawn larger, which its draw asks for (Ready).
+    if (wanted_ == 0 || !s || s->file.empty() || s->surface || s->pending || s->texture) return;
     auto job = std::make_shared<DecodeJob>();
     job->file = s->file;
     s->pending = job;

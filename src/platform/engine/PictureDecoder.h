@@ -45,7 +45,8 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // Queues the picture's decode unless it has pixels, is queued already or is made in code.
+    // Queues the picture's decode unless it has pixels or a texture, is queued already or is made
+    // in code.
     void Prefetch(const Sprite* s);
     // Whether the picture's pixels can be had now without waiting, averaged down to `detail` of
     // each side where that is smaller: made in code, decoded, or with no workers to wait for

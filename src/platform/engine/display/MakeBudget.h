@@ -1,6 +1,7 @@
-// MakeBudget: how much of a window frame may go into making textures (pictures and labels), so the
-// first frame of a screen, a tab or a popup costs about what any frame does; what does not fit
-// shows from a later frame. The first make of a frame always runs, so every frame moves on.
+// MakeBudget: how much of a window frame may go into making textures, so the first frame of a
+// screen, a tab or a popup costs about what any frame does. Pictures that do not fit show from a
+// later frame; labels are always made but use the budget up. The first picture of a frame is
+// always made, so every frame moves on.
 // Screenshots and captures have no limit: they draw everything at once.
 //   MakeBudget::Timer t(budget);   // around one texture's making
 #pragma once

@@ -42,7 +42,9 @@ TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t
         if (it->first == key) st.made = key;
         return &it->second;
     }
-    if (budget_.Spent()) return nullptr;
+    // Made now whatever the frame's budget (a label's first texture, made in another frame,
+    // could be made at another size in a growing popup and change what it shows); the time it
+    // takes leaves less for pictures.
     MakeBudget::Timer timer(budget_);
     st.made = key;
     st.text = t.GetText();

@@ -2,8 +2,8 @@
 // outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
 // go once the cache holds more than a few hundred. A text whose size changes frame by frame (a
 // label in a growing popup) draws its last texture scaled instead of being laid out at every
-// size, and is laid out again once its size settles. A new label past the frame's budget waits
-// for a later frame.
+// size, and is laid out again once its size settles. Labels are made in the frame that first
+// shows them; the time counts against the frame's budget for pictures.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -35,8 +35,7 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
     // The texture of `t` drawn at `scale` target pixels per canvas unit in a box of `size` canvas
-    // units, in frame `frame`; null for an empty text or one too small to draw, or one left for a
-    // later frame once the frame's budget is spent.
+    // units, in frame `frame`; null for an empty text or one too small to draw.
     Entry* Get(const Text& t, float scale, Vec2 size, uint64_t frame);
     // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache.
     void EndFrame(uint64_t frame, bool sweep);
@@ -50,7 +49,7 @@ private:
     };
 
     SDL_Renderer* renderer_;
-    MakeBudget& budget_;   // the renderer's, shared with its pictures
+    MakeBudget& budget_;   // the renderer's: labels use up what pictures may spend
     std::unordered_map<std::string, Entry> texts_;
     std::unordered_map<const Text*, Sizing> sizing_;
 };

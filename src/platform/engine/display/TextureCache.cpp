@@ -15,6 +15,8 @@ namespace eng {
 namespace {
 
 constexpr uint64_t kEvictAfterFrames = 600;    // ten seconds at 60 frames a second
+constexpr size_t kSmallBytes = 256u << 10;       // a texture this small may outstay the ten seconds
+constexpr size_t kKeepSmallBytes = 2u << 20;     // how much of them
 
 }  // namespace
 
@@ -24,8 +26,17 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
     if (!s->file.empty())
         for (float f : {0.25f, 0.5f, 0.75f})
             if (want <= f) { detail = f; break; }
-    s->drawnFrame = frame;
     bool ours = s->texture && s->textureOwner == renderer_;
+    if (ours && detail != s->textureDetail && !s->file.empty() && lastSweep_ > s->drawnFrame &&
+        lastSweep_ - s->drawnFrame >= kEvictAfterFrames) {
+        // Kept past its ten seconds as a small picture: drawn at another share than it holds, it
+        // is made afresh, as it would be had it gone, so what shows does not depend on the keep.
+        retired_.push_back(s->texture);
+        s->texture = nullptr;
+        s->textureOwner = nullptr;
+        ours = false;
+    }
+    s->drawnFrame = frame;
     if (ours && detail <= s->textureDetail) return s->texture;
     PictureDecoder* decoder = PictureDecoder::Current();
     if (budget_.Limited()) {
@@ -68,16 +79,32 @@ void TextureCache::EndFrame(uint64_t frame, bool sweep) {
     for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
     retired_.clear();
     if (!sweep) return;
-    auto unseen = [&](const Sprite* s) {
-        if (s->file.empty() || s->textureOwner != renderer_ || frame - s->drawnFrame < kEvictAfterFrames) return false;
+    lastSweep_ = frame;
+    std::vector<const Sprite*> unseen;
+    for (const Sprite* s : textured_)
+        if (!s->file.empty() && s->textureOwner == renderer_ && frame - s->drawnFrame >= kEvictAfterFrames)
+            unseen.push_back(s);
+    if (unseen.empty()) return;
+    // Small pictures seen last stay up to a couple of megabytes: icons, emoji and a face's
+    // expressions come back soon, and decoding them again costs more than they hold.
+    std::sort(unseen.begin(), unseen.end(), [](const Sprite* a, const Sprite* b) { return a->drawnFrame > b->drawnFrame; });
+    size_t kept = 0;
+    bool freed = false;
+    for (const Sprite* s : unseen) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(s->texture, nullptr, nullptr, &w, &h);
+        size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (bytes <= kSmallBytes && kept + bytes <= kKeepSmallBytes) {
+            kept += bytes;
+            continue;
+        }
         SDL_DestroyTexture(s->texture);
         s->texture = nullptr;
         s->textureOwner = nullptr;
-        return true;
-    };
-    auto kept = std::remove_if(textured_.begin(), textured_.end(), unseen);
-    if (kept == textured_.end()) return;
-    textured_.erase(kept, textured_.end());
+        textured_.erase(std::find(textured_.begin(), textured_.end(), s));
+        freed = true;
+    }
+    if (!freed) return;
     // The freed pixels go back to the system rather than waiting in the heap: without it the
     // window's resident memory grew battle by battle while the live textures stayed bounded.
     // Only glibc has it (the browser build's C library keeps freed pages for the next screen).

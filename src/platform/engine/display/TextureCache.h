@@ -2,7 +2,9 @@
 // A picture from a file that is drawn smaller than it is keeps a quarter, a half or three quarters
 // of its pixels, averaged down once (the window at half the canvas size holds and fills a quarter
 // of the pixels); drawn larger later, it is made again. Textures of pictures from files that were
-// not drawn for a while (a screen left behind) go; they decode again if the picture comes back.
+// not drawn for ten seconds (a screen left behind) go, but for the small ones seen last, kept up to
+// a couple of megabytes (icons, emoji and a face's expressions come back soon); a picture that
+// comes back decodes again.
 // Under a limited budget (a window's frame) a picture does not wait: one whose pixels are still
 // decoding (PictureDecoder, which also averages them down) shows from a later frame, and so do the
 // ones met after the frame's budget went into making textures. Screenshots make every one at once.
@@ -41,6 +43,7 @@ private:
     std::vector<const Sprite*> textured_;
     std::vector<SDL_Texture*> retired_;   // replaced during the frame; destroyed after it
     MakeBudget& budget_;   // the renderer's, shared with its labels
+    uint64_t lastSweep_ = 0;   // the last frame that looked for unseen textures
 };
 
 }  // namespace eng
