@@ -224,6 +224,8 @@ void DollController::ShowBlinkEffect(int itemType) {
     if (auto* blink = dynamic_cast<BlinkEffect*>(fx)) blink->DestroyEffect();
     else fx->Invoke(1.f, [fx] { fx->Destroy(); });
     if (auto* sfx = SFXManager::Instance()) sfx->PlaySound(Configs::BLINK, 0.25f);
+    // She is pleased with what she has just put on: a moment's smile over whatever else plays.
+    if (_skeletonAnim && _skeletonAnim->HasSkeleton()) _skeletonAnim->GetSkeleton().SetAnimation(2, "pleased", false);
 }
 
 void DollController::ChangeAnimPose(int poseIndex) {

@@ -53,6 +53,7 @@ public:
     // Dresses the doll in the player's saved outfit.
     void LoadCurrentSkin();
     bool CheckCurrentSkin(int type, const std::string& skinName) const;
+    // Sparkles the body part of a category and smiles a moment ("pleased" on track 2).
     void ShowBlinkEffect(int itemType);
     // Idle (breathing, blinking) loops on track 0; the pose plays once over it on track 1:
     // 0 home01, 1 home02, 2 shoot01, 3 shoot02, anything else idle alone.

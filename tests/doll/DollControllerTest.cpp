@@ -271,10 +271,15 @@ TEST_F(DollTest, BlinkEffectAppearsAtTheCategoryAndGoesAway) {
     EXPECT_NEAR(fx->WorldPosition().y, want.y, 0.01);
     // Above the doll's middle: the head accessory sparkles on the head.
     EXPECT_GT(fx->WorldPosition().y, doll_->WorldPosition().y + 400);
-    engine_->Advance(0.9);
+    // The doll smiles at what she has put on, then her face goes back to its setup smile.
+    const int face = Data().FindSlot("face");
+    engine_->Advance(0.3);
+    EXPECT_EQ(doll_->View()->GetSkeleton().SlotAttachment(face), "faceGrin");
+    engine_->Advance(0.6);
     EXPECT_EQ(effects(), 1);
     engine_->Advance(0.2);
     EXPECT_EQ(effects(), 0);
+    EXPECT_EQ(doll_->View()->GetSkeleton().SlotAttachment(face), "face");
 
     doll_->ShowBlinkEffect(12);
     doll_->ShowBlinkEffect(-1);

@@ -356,6 +356,12 @@ json Animations() {
               {"head", {{"rotate", {Key(0, 0), Key(0.6, -6)}}}}}},
             {"attachments", {{"eyes", {Show(0.2, "eyesSurprised")}}, {"face", {Show(0.2, "faceSurprised")}}}}};
     }
+    // A moment's delight at a new item: closed-eye smile and grin, over whatever else plays.
+    a["pleased"] = {{"duration", 1.0},
+                    {"bones", json::object()},
+                    {"attachments",
+                     {{"eyes", {Show(0.05, "eyesSmile"), Show(0.8, nullptr)}},
+                      {"face", {Show(0.05, "faceGrin"), Show(0.85, nullptr)}}}}};
     return a;
 }
 
