@@ -139,7 +139,10 @@ cairo_surface_t* RenderPage(const std::vector<std::string>& slots, const DrawFn&
 // null (blank) attachment when the page is empty.
 json BuildAttachment(const std::string& out, const std::string& partBase, const std::string& slot,
                      const std::string& name, const DrawFn& draw) {
+    const BoneDef& b = BoneOf(slot);
+    SetOutlineScale(1 / b.scale);
     cairo_surface_t* page = RenderPage({slot}, draw);
+    SetOutlineScale(1);
     Crop c = FindCrop(page);
     json region = nullptr;
     if (!c.empty) {
@@ -147,7 +150,6 @@ json BuildAttachment(const std::string& out, const std::string& partBase, const 
         std::string res = "Skeleton/parts/" + partBase + "_" + name;
         WritePng(part, out + "/" + res + ".png");
         cairo_surface_destroy(part);
-        const BoneDef& b = BoneOf(slot);
         double cx = c.x + c.w / 2.0, cy = c.y + c.h / 2.0;
         region = {{"sprite", res}, {"x", cx - b.dollX}, {"y", b.dollY - cy},
                   {"rotation", 0}, {"width", c.w}, {"height", c.h}};

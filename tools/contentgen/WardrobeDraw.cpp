@@ -179,7 +179,12 @@ static void PatternOver(cairo_t* cr, Pattern p, Col accent, double x0, double y0
     }
 }
 
-static double Weight(double outline) { return outline <= 0 ? 0 : outline < 2 ? kDetailLine : kOutline; }
+static thread_local double gOutlineScale = 1;
+void SetOutlineScale(double s) { gOutlineScale = s; }
+
+static double Weight(double outline) {
+    return (outline <= 0 ? 0 : outline < 2 ? kDetailLine : kOutline) * gOutlineScale;
+}
 
 static void Outline(cairo_t* cr, Col base, double outline) {
     double w = Weight(outline);

@@ -36,6 +36,9 @@ enum class Pattern { Plain, Dots, Stripes, Checks, Flowers, Hearts, Stars, Hstri
 
 // One outline weight for every shape, a finer one for inner detail (seams, pleats, folds).
 constexpr double kOutline = 2.5, kDetailLine = 1.5;
+// Parts whose bone scales them down (the head) draw their outlines thicker by this factor, so the
+// weight is the same on the doll; set per thread for the part being drawn (1 otherwise).
+void SetOutlineScale(double s);
 
 // Fills the current path with `base`, the pattern on top (clipped to the path), cel shading
 // (Shade) and the outline: kOutline, or kDetailLine when `outline` asks for a fine one (< 2),
