@@ -45,7 +45,7 @@ void DataCenter::Awake() {
     LoadPictures();
     LoadCustomPreviews();
     // Stage of the play doll by CAMERA_FOCUS: the whole doll, then a close-up of the head.
-    _listPosEffect = {eng::Vec3(0, 0, 0), eng::Vec3(0, -1290, 0)};
+    _listPosEffect = {eng::Vec3(0, 0, 0), eng::Vec3(0, -1210, 0)};
     _listScaleEffect = {eng::Vec3(1, 1, 1), eng::Vec3(2.45f, 2.45f, 1)};
 }
 
