@@ -2,6 +2,9 @@
 // automation). Content errors stop the program with one line and exit code 2.
 #include <SDL.h>
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -81,9 +84,22 @@ std::string DefaultGalleryDir() {
     return std::string(home ? home : ".") + "/Pictures";
 }
 
+// Pixel buffers (decoded pictures, textures in a software GL, text surfaces) come and go by the
+// hundred in a battle. By default glibc raises its mmap threshold each time such a buffer is
+// freed, after which they are carved from the heap, made on the decoder's threads in arenas of
+// their own, and the heap's peak crept up battle by battle. A fixed threshold maps every one and
+// gives it back whole; two arenas keep the threads from holding a heap each.
+void TuneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    TuneHeap();
     eng::EngineConfig cfg;
     bool automation = false;
     for (int i = 1; i < argc; ++i) {

@@ -209,6 +209,9 @@ def window_memory(prog, floor, picture, display, battles):
         fwdriver.battle(g)
         if n in (2, battles):
             after[n] = g.peak_rss_kb()
+        # progress on stderr: a long run shows where the peak grows
+        print(f"battle {n}: peak {g.peak_rss_kb() / 1024:.1f} MB, resident {g.rss_kb() / 1024:.1f} MB",
+              file=sys.stderr, flush=True)
     g.quit()
     mb = lambda kb: kb / 1024  # noqa: E731
     return [(f"peak resident memory, window 540x960, after 2 / {battles} battles", "< 150 MB, flat",

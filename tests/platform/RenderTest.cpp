@@ -321,6 +321,36 @@ TEST_F(RenderTest, ShapedDevanagariClusterIsNarrowerThanItsLettersOneByOne) {
     EXPECT_LT(shaped, apart);
 }
 
+TEST_F(RenderTest, TextAtManySizesMeasuresAndDrawsAlikeWhileOldFontsAreClosed) {
+    // More sizes than stay open, outlined (two fonts a run) and plain, in three scripts; the
+    // first size again afterwards gives the same width and the same pixels.
+    using textlayout::Face;
+    const std::string line = "Fit \xe0\xa4\xb9\xe0\xa4\xbf \xe4\xb8\xad";
+    auto draw = [&](int px) {
+        textlayout::Layout lay = textlayout::Shape(line, px, true, 0);
+        SDL_Surface* s = textlayout::Render(lay, true, 3, HAlign::Center);
+        EXPECT_NE(s, nullptr) << px;
+        std::vector<uint8_t> pixels;
+        if (s) {
+            for (int y = 0; y < s->h; ++y) {
+                const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+                pixels.insert(pixels.end(), row, row + s->w * 4);
+            }
+            SDL_FreeSurface(s);
+        }
+        return pixels;
+    };
+    const int width = textlayout::MeasureRun("Fit", Face::Latin, 30, false);
+    const std::vector<uint8_t> first = draw(30);
+    for (int px = 31; px < 71; ++px) {
+        EXPECT_GT(textlayout::MeasureRun("Fit", Face::Latin, px, false), 0) << px;
+        EXPECT_FALSE(draw(px).empty()) << px;
+    }
+    textlayout::ClearCache();   // the shapes again, through the fonts reopened
+    EXPECT_EQ(textlayout::MeasureRun("Fit", Face::Latin, 30, false), width);
+    EXPECT_EQ(draw(30), first);
+}
+
 TEST_F(RenderTest, LongTextWrapsInsideItsRect) {
     auto* t = Add<Text>("t");
     t->SetSize({400, 600});

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -75,8 +76,20 @@ struct FontKey {
     }
 };
 
-std::map<FontKey, TTF_Font*>& Fonts() {
-    static std::map<FontKey, TTF_Font*> fonts;
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    uint64_t used = 0;   // the font call that last asked for it
+};
+
+// An open font holds its own copy of the file's shaping tables and a glyph cache, about 200 KB;
+// text fitted to its box tries sizes it never uses again, so only the most recently used stay
+// open. Every caller uses the font it gets before asking for another but one (outline and
+// plain), so the one just returned is never the one closed.
+constexpr size_t kOpenFontCap = 16;
+uint64_t g_fontCalls = 0;
+
+std::map<FontKey, OpenFont>& Fonts() {
+    static std::map<FontKey, OpenFont> fonts;
     return fonts;
 }
 
@@ -120,7 +133,16 @@ TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = fals
     FontKey key{src.file, src.index, px, outline, bold};
     auto& fonts = Fonts();
     auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+    if (it != fonts.end()) {
+        it->second.used = ++g_fontCalls;
+        return it->second.font;
+    }
+    if (fonts.size() >= kOpenFontCap) {
+        auto oldest = std::min_element(fonts.begin(), fonts.end(),
+                                       [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+        TTF_CloseFont(oldest->second.font);
+        fonts.erase(oldest);
+    }
     TTF_Font* f = TTF_OpenFontIndex(src.file.c_str(), px, src.index);
     if (!f) throw ContentError(src.file, std::string("font cannot be opened: ") + TTF_GetError());
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
@@ -129,7 +151,7 @@ TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = fals
     if (outline > 0) TTF_SetFontOutline(f, outline);
     // The content ships one CJK weight: bold is drawn emboldened.
     if (face == Face::Cjk && bold && src.file.find("Bold") == std::string::npos) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    fonts[key] = f;
+    fonts[key] = {f, ++g_fontCalls};
     return f;
 }
 
@@ -232,7 +254,7 @@ Layout ShapeUncached(const std::string& utf8, int px, bool bold, int wrapWidth);
 }  // namespace
 
 void ReleaseFonts() {
-    for (auto& [key, font] : Fonts()) TTF_CloseFont(font);
+    for (auto& [key, open] : Fonts()) TTF_CloseFont(open.font);
     Fonts().clear();
     ShapeCache().clear();
     Sources().clear();

@@ -27,9 +27,15 @@ SDL_Surface* AreaAverage(const SDL_Surface* src, int w, int h) {
         return out;
     };
     std::vector<Span> cols = spans(sw, w), rows = spans(sh, h);
-    // Columns first, in premultiplied floats; then rows.
-    std::vector<float> mid(static_cast<size_t>(w) * sh * 4);
-    for (int y = 0; y < sh; ++y) {
+    // Columns first, in premultiplied floats, one source row at a time; then rows. Only the
+    // source rows of one target row are held (the whole picture's column pass was 16 bytes a
+    // pixel: 16 MB for a full-screen picture, faulted in page by page on the drawing frame).
+    // A row shared by two target rows is summed once.
+    std::vector<float> mid(static_cast<size_t>(w) * 4), sum(static_cast<size_t>(w) * 4);
+    int midRow = -1;
+    auto columns = [&](int y) {
+        if (y == midRow) return;
+        midRow = y;
         const auto* row = static_cast<const Uint8*>(src->pixels) + static_cast<size_t>(y) * src->pitch;
         for (int x = 0; x < w; ++x) {
             const Span& c = cols[static_cast<size_t>(x)];
@@ -40,20 +46,21 @@ SDL_Surface* AreaAverage(const SDL_Surface* src, int w, int h) {
                 float a = p[3] * wgt;
                 acc[0] += p[0] * a; acc[1] += p[1] * a; acc[2] += p[2] * a; acc[3] += a;
             }
-            std::copy(acc, acc + 4, mid.begin() + (static_cast<size_t>(y) * w + x) * 4);
+            std::copy(acc, acc + 4, mid.begin() + static_cast<size_t>(x) * 4);
         }
-    }
+    };
+    const float area = static_cast<float>(sw) / w * static_cast<float>(sh) / h;
     for (int y = 0; y < h; ++y) {
         const Span& r = rows[static_cast<size_t>(y)];
+        std::fill(sum.begin(), sum.end(), 0.f);
+        for (int sy = r.first; sy <= r.last; ++sy) {
+            float wgt = sy == r.first ? r.headCover : sy == r.last ? r.tailCover : 1.f;
+            columns(sy);
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] += mid[i] * wgt;
+        }
         auto* dst = static_cast<Uint8*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
-        float area = static_cast<float>(sw) / w * static_cast<float>(sh) / h;
         for (int x = 0; x < w; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int sy = r.first; sy <= r.last; ++sy) {
-                float wgt = sy == r.first ? r.headCover : sy == r.last ? r.tailCover : 1.f;
-                const float* m = mid.data() + (static_cast<size_t>(sy) * w + x) * 4;
-                for (int k = 0; k < 4; ++k) acc[k] += m[k] * wgt;
-            }
+            const float* acc = sum.data() + static_cast<size_t>(x) * 4;
             Uint8* p = dst + x * 4;
             for (int k = 0; k < 3; ++k)
                 p[k] = acc[3] > 0 ? static_cast<Uint8>(std::clamp(acc[k] / acc[3] + 0.5f, 0.f, 255.f)) : 0;
