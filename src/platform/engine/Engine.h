@@ -75,8 +75,8 @@ struct RgbImage {
     int width = 0, height = 0;
     std::vector<uint8_t> pixels;   // width*height*3, rows top to bottom
     bool SavePng(const std::string& file) const;
-    // The same picture compressed at zlib's fastest level: several times quicker to write and a
-    // larger file, for pictures written often and read once (automation screenshots).
+    // The same picture stored uncompressed: many times quicker to write and a larger file, for
+    // pictures written often and read once (automation screenshots).
     bool SaveQuickPng(const std::string& file) const;
     static bool LoadPng(const std::string& file, RgbImage& out);
     std::vector<uint8_t> EncodePng() const;

@@ -127,12 +127,18 @@ struct Prefs::Impl {
     // Opens the file as a store and checks that it reads.
     Opened Open(const std::string& file, std::string& err) {
         err.clear();
+        std::error_code ec;
+        const bool fresh = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
         int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Failed(rc, err);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-        if (!Exec("PRAGMA journal_mode=WAL", err) || !Exec("PRAGMA synchronous=NORMAL", err) ||
-            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", err))
+        // A new file holds nothing to lose yet: it is made without flushes to the disk (six of
+        // them, a third of the first start on a slow disk); from its first value on, commits
+        // are as safe as ever.
+        if ((fresh && !Exec("PRAGMA synchronous=OFF", err)) || !Exec("PRAGMA journal_mode=WAL", err) ||
+            !Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)", err) ||
+            !Exec("PRAGMA synchronous=NORMAL", err))
             return Failed(lastCode, err);
         // A damaged file often opens fine and only fails when pages are read.
         sqlite3_stmt* check = nullptr;

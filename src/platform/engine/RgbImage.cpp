@@ -56,8 +56,8 @@ void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, 
 }
 
 // An 8-bit RGB PNG of the image at the given zlib level; empty when the image is empty or the
-// compression fails. Every row has filter "sub" (each byte less the one three to its left):
-// nearly free, and flat areas become runs of zeros that even the fastest level packs well.
+// compression fails. Compressed rows have filter "sub" (each byte less the one three to its
+// left): nearly free, and flat areas become runs of zeros that even the fastest level packs well.
 std::vector<uint8_t> RgbPng(const RgbImage& img, int level) {
     const int width = img.width, height = img.height;
     if (width <= 0 || height <= 0 || img.pixels.size() != static_cast<size_t>(width) * height * 3) return {};
@@ -66,6 +66,11 @@ std::vector<uint8_t> RgbPng(const RgbImage& img, int level) {
     for (int y = 0; y < height; ++y) {
         const uint8_t* src = img.pixels.data() + y * row;
         uint8_t* dst = raw.data() + y * (row + 1);
+        if (level == Z_NO_COMPRESSION) {   // stored bytes gain nothing from a filter
+            dst[0] = 0;
+            std::memcpy(dst + 1, src, row);
+            continue;
+        }
         dst[0] = 1;
         std::memcpy(dst + 1, src, 3);
         for (size_t i = 3; i < row; ++i) dst[1 + i] = static_cast<uint8_t>(src[i] - src[i - 3]);
@@ -86,8 +91,10 @@ std::vector<uint8_t> RgbPng(const RgbImage& img, int level) {
 
 }  // namespace
 
+// Stored, not compressed: even zlib's fastest level took 20 ms of a first screenshot at 540x960
+// (the file is 1.5 MB there, 6 MB at 1080x1920; automation reads it back at once).
 bool RgbImage::SaveQuickPng(const std::string& file) const {
-    std::vector<uint8_t> out = RgbPng(*this, Z_BEST_SPEED);
+    std::vector<uint8_t> out = RgbPng(*this, Z_NO_COMPRESSION);
     if (out.empty()) {
         Log::Warn("save PNG " + file + ": the image is empty or cannot be compressed");
         return false;
