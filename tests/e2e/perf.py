@@ -127,11 +127,12 @@ def ratio(value, floor):
 
 
 def describe(ft, floor_median):
-    under8 = 100 * sum(f < 8 for f in ft) / len(ft)
-    under16 = 100 * sum(f < 1000 / 60 for f in ft) / len(ft)
+    over8 = 100 * sum(f > 8 for f in ft) / len(ft)
+    over16 = 100 * sum(f > 1000 / 60 for f in ft) / len(ft)
     return (f"median {statistics.median(ft):.1f} ms ({ratio(statistics.median(ft), floor_median)}), "
-            f"p99 {pct(ft, 99):.1f}, worst {max(ft):.1f} ({ratio(max(ft), floor_median)}); "
-            f"{under8:.1f} % under 8 ms, {under16:.1f} % under 16.7 ms")
+            f"p99 {pct(ft, 99):.1f} ({ratio(pct(ft, 99), floor_median)}), "
+            f"worst {max(ft):.1f} ({ratio(max(ft), floor_median)}); "
+            f"{over8:.1f} % over 8 ms, {over16:.1f} % over 16.7 ms")
 
 
 def window_screens(prog, floor, picture, size, display):
@@ -147,7 +148,7 @@ def window_screens(prog, floor, picture, size, display):
     g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
     fwdriver.boot(g)
     g.advance(1.0)
-    rows.append((f"{size}: home", "99 % < 8 ms", describe(frame_times(g, 300), fm)))
+    rows.append((f"{size}: home", "< 1 % over 8 ms", describe(frame_times(g, 300), fm)))
     fwdriver.close_rating(g)
     shop = click_timed(g, "Home.OnClickShop", frames=60)
     rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms",
@@ -162,8 +163,8 @@ def window_screens(prog, floor, picture, size, display):
     rows.append((f"{size}: entering the dressing screen (battle click to the grid up)", "no frame > 16.7 ms",
                  describe(entering, fm)))
     g.advance(0.5)
-    rows.append((f"{size}: dressing screen (doll, item grid)", "99 % < 8 ms", describe(frame_times(g, 300), fm)))
-    firsts = []
+    rows.append((f"{size}: dressing screen (doll, item grid)", "< 1 % over 8 ms", describe(frame_times(g, 300), fm)))
+    firsts, worst = [], []
     width = int(size.split("x")[0])
     for tab in range(TABS):
         g.wait_for("CatalogueBtn.OnClickCatalogueBtn", timeout=10)   # closes an ad that came up
@@ -177,10 +178,13 @@ def window_screens(prog, floor, picture, size, display):
                            env={**os.environ, "DISPLAY": g.display})
             time.sleep(0.05)
             g.advance(0.5)
-        firsts += click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30)
+        visit = click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30)
+        worst.append(max(visit))
+        firsts += visit
     g.wait_for("ItemBtn.OnClickBtn", timeout=10)
     rows.append((f"{size}: each wardrobe tab's first visit (12 tabs, 0.5 s from each click)",
-                 "no frame > 16.7 ms", describe(firsts, fm)))
+                 "no frame > 16.7 ms", describe(firsts, fm) + "; worst frame of tabs 0-11: " +
+                 ", ".join(f"{w:.1f}" for w in worst)))
     g.tap("ItemBtn.OnClickBtn", 1, settle=0.3)
     g.wait_for("GamePlay.OnClickPreview", timeout=5)
     g.tap("GamePlay.OnClickPreview", settle=0.5)
@@ -190,7 +194,7 @@ def window_screens(prog, floor, picture, size, display):
         if fwdriver.AD_CLOSE in g.buttons():
             g.tap(fwdriver.AD_CLOSE, settle=0.1)
         g.advance(0.1)
-    rows.append((f"{size}: scoring screen (counters, comment feed, two dolls)", "99 % < 8 ms",
+    rows.append((f"{size}: scoring screen (counters, comment feed, two dolls)", "< 1 % over 8 ms",
                  describe(frame_times(g, 300), fm)))
     g.quit()
     return rows
@@ -215,7 +219,8 @@ def window_memory(prog, floor, picture, display, battles):
     g.quit()
     mb = lambda kb: kb / 1024  # noqa: E731
     return [(f"peak resident memory, window 540x960, after 2 / {battles} battles", "< 150 MB, flat",
-             f"{mb(after[2]):.1f} / {mb(after[battles]):.1f} MB (floor {mb(floor_kb):.1f} MB)")]
+             f"{mb(after[2]):.1f} / {mb(after[battles]):.1f} MB ({ratio(after[battles], floor_kb)}; "
+             f"floor {mb(floor_kb):.1f} MB)")]
 
 
 class Rows(list):
@@ -262,7 +267,8 @@ def main():
     g.quit()
     rows.append(("a whole battle headless through the protocol, wall time", "< 1 s",
                  f"{statistics.median(walls) * 1000:.1f} ms for {statistics.median(game):.1f} s of game time"))
-    rows.append(("peak resident memory, headless, through battles", "< 150 MB", f"{peak_headless / 1024:.1f} MB"))
+    rows.append((f"peak resident memory, headless, through {args.runs} battles", "< 150 MB",
+                 f"{peak_headless / 1024:.1f} MB"))
 
     with fwdriver.Xvfb(width=1200, height=2000) as x:
         wins = statistics.median(first_frame(args.prog, x.display) for _ in range(args.runs)) * 1000
