@@ -60,7 +60,7 @@ inline constexpr std::array<ItemCategory, 12> kItemCategories = {{
     {Configs::ACCESSORY, "accessory", "accessory", "accessory", "accessoryData", "11111111210110111110111110",
      &DollOutfit::_accessory, 10, true, true, 0, 455, "accessory"},
     {Configs::HAND, "hand", "hand", "hand", "handData", "111111011122112111031101",
-     &DollOutfit::_hand, 11, true, false, 68, 284, "hand"},
+     &DollOutfit::_hand, 11, true, false, 68, 284, "hand handFront"},
 }};
 
 static_assert(kItemCategories.size() == static_cast<size_t>(Configs::ITEM_TYPE_COUNT),

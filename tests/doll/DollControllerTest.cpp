@@ -233,6 +233,23 @@ TEST_F(DollTest, HeldThingsStayUprightInTheFistThroughEveryPose) {
         }
 }
 
+TEST_F(DollTest, BalloonsFloatInFrontOfTheHairAndHats) {
+    // A balloon's picture is on a slot drawn after the fringe and the hat; what the fist grips
+    // stays under the arm.
+    auto data = skel::SkeletonData::Load("Skeleton/doll");
+    int front = data->FindSlot("handFront");
+    ASSERT_GE(front, 0);
+    EXPECT_GT(front, data->FindSlot("hairFront"));
+    EXPECT_GT(front, data->FindSlot("headAccessory"));
+    EXPECT_LT(data->FindSlot("hand"), data->FindSlot("armR"));
+    EXPECT_EQ(data->Slots()[front].bone, data->FindBone("grip"));
+    const skel::Skin* balloon = data->FindSkin("hand/hand05");
+    const skel::Skin* rose = data->FindSkin("hand/hand13");
+    ASSERT_TRUE(balloon && rose);
+    EXPECT_TRUE(balloon->GetAttachment(front, "handFront") && !balloon->GetAttachment(front, "handFront")->Blank());
+    EXPECT_TRUE(rose->GetAttachment(front, "handFront") && rose->GetAttachment(front, "handFront")->Blank());
+}
+
 TEST_F(DollTest, TheHeadIsAFifthOfTheDollsHeight) {
     // The bare doll as it stands: the head (crown to chin) against the whole doll, crown to toes.
     auto data = skel::SkeletonData::Load("Skeleton/doll");

@@ -23,6 +23,7 @@
 #include "WardrobeDraw.h"
 #include "WardrobeItems.h"
 #include "WardrobeParts.h"
+#include "core/Configs.h"
 
 namespace contentgen {
 
@@ -64,6 +65,8 @@ const SlotDef kSlots[] = {
     {"dressSleeveL", "armL"}, {"coatSleeveL", "armL"}, {"hand", "grip"},       {"armR", "armR"},
     {"topSleeveR", "armR"},  {"dressSleeveR", "armR"}, {"coatSleeveR", "armR"}, {"head", "head"},
     {"face", "head"},        {"eyes", "head"},       {"hairFront", "head"},    {"headAccessory", "head"},
+    // What floats above the hand (a balloon) is drawn over the hair and hats.
+    {"handFront", "grip"},
 };
 
 const BoneDef& BoneOf(const std::string& slot) {
@@ -205,7 +208,7 @@ void BuildPicture(const std::string& file, int cat, int index, const std::vector
         });
         Crop c = FindCrop(page);
         // A held thing on a long string or stick shows its top end: the balloon, the star, the rose.
-        const bool held = slots.size() == 1 && slots[0] == "hand";
+        const bool held = cat == fw::Configs::HAND;
         for (int pass = 0; held && pass < 2 && !c.empty && c.h > c.w * 1.3; ++pass) {
             cairo_t* cut = cairo_create(page);
             cairo_set_operator(cut, CAIRO_OPERATOR_CLEAR);

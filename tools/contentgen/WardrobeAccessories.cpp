@@ -416,12 +416,15 @@ void Balloon(cairo_t* cr, double hx, double hy, int shape, Col c) {
 }
 
 void DrawHand(int index, const std::string& slot, cairo_t* cr) {
-    if (index == 0 || slot != "hand") return;
+    if (index == 0) return;
     Col c = FabricCol(index, 101);
     const double hx = Mirror(132), hy = 466;
     int kind = index - 1;
-    // Balloons float on a string; everything else is gripped in the fist (the arm is drawn over it).
-    if (kind == 4 || kind == 8 || kind == 15 || kind == 21) {
+    // Balloons float on a string in front of the hair and hats; everything else is gripped in the
+    // fist (the arm is drawn over it).
+    const bool balloon = kind == 4 || kind == 8 || kind == 15 || kind == 21;
+    if (slot != (balloon ? "handFront" : "hand")) return;
+    if (balloon) {
         Balloon(cr, hx, hy, kind == 4 ? 0 : kind == 8 ? 1 : kind == 15 ? 3 : 2, c);
         return;
     }
