@@ -172,7 +172,9 @@ def wal_folder(d):
     return "the store is kept, its 1234 gems are read, the run plays on in memory and says why"
 
 
-def settings_case(name, make, limit=3.0):
+def settings_case(name, make, limit=15.0):
+    # The limit catches a start that blocks on the file (a FIFO never written, an endless
+    # device); it is no speed figure, so it leaves room for a loaded machine.
     def fn(d):
         make(os.path.join(d, name))
         with open(os.path.join(d, "stderr.txt"), "w+") as errf:
@@ -205,7 +207,7 @@ def big(p):
         f.truncate(100 << 20)
 
 
-case("100 MB remote_config.json", "a sparse 100 MB file")(settings_case("remote_config.json", big, limit=2.0))
+case("100 MB remote_config.json", "a sparse 100 MB file")(settings_case("remote_config.json", big))
 case("remote_config.json nested 70,000 deep", "420 KB of nested arrays")(
     settings_case("remote_config.json", lambda p: open(p, "w").write('{"a":' + "[" * 70000 + "]" * 70000 + "}")))
 case("huge numbers in ads.json", '{"interstitial_load_failures": 1e30}')(
