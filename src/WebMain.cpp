@@ -1,7 +1,7 @@
 // The browser's entry: starts the engine with the game inside the page's canvas and lets the
 // browser's animation frames drive it. Each animation frame runs as many fixed 1/60 s steps as
 // the time since the last one holds, so the game runs at the same speed on 60, 90 and 120 Hz
-// screens. The page (web/page.js) has mounted the store's folder on IndexedDB before main runs.
+// screens; only the last of them draws (the browser shows one picture per animation frame). The page (web/page.js) has mounted the store's folder on IndexedDB before main runs.
 //
 // After every frame, changed files in the store's folder are copied to IndexedDB (a write is
 // persistent a frame or two after it is acknowledged), and new photos in the gallery folder are
@@ -56,7 +56,7 @@ void Frame() {
         EM_ASM({ Module.fwSteps = $0; }, steps);
         if (steps > 0) {
             g.owed -= steps * kStep;
-            g.engine->Advance(steps * kStep);
+            g.engine->AdvanceDrawingLast(steps * kStep);
         }
     }
     g.last = now;

@@ -36,7 +36,7 @@ const phones = [
 ];
 // The checks that are not about the phone's look run on a small screen: the software GPU's
 // cost grows with the pixels.
-const small = { name: 'small', width: 360, height: 640, deviceScaleFactor: 2 };
+const small = { name: 'small', width: 360, height: 640, deviceScaleFactor: 1 };
 // Progress a new tab must show as it was: currency, wins, items owned, the outfit worn.
 const PROGRESS = ['gem', 'heart', 'numWin', 'numMatches', 'playerSkin', 'dressData', 'topData', 'shoesData', 'hairData'];
 const AD_CLOSE = 'AdOverlay.OnClickClose';

@@ -225,7 +225,7 @@ void Engine::Step() {
     routines_->ResumeDue(time_->GameTime(), time_->RealTime());
     tweens_->Update(time_->DeltaTime(), time_->UnscaledDeltaTime());
     LayOut();
-    if (!cfg_.headless) {
+    if (!cfg_.headless && !skipDraw_) {
         display_->Draw(*root_, true);
         display_->Present();
     }
@@ -233,11 +233,19 @@ void Engine::Step() {
     FinishFrame();
 }
 
-void Engine::Advance(double seconds) {
+void Engine::Advance(double seconds) { FixedSteps(seconds, true); }
+
+void Engine::AdvanceDrawingLast(double seconds) { FixedSteps(seconds, false); }
+
+void Engine::FixedSteps(double seconds, bool drawEach) {
     // Fixed steps in the window too: `advance` means that much game time, however fast it runs.
     long steps = std::lround(seconds * 60.0);
     fixedSteps_ = true;
-    for (long i = 0; i < steps && !quit_; ++i) Step();
+    for (long i = 0; i < steps && !quit_; ++i) {
+        skipDraw_ = !drawEach && i + 1 < steps;
+        Step();
+    }
+    skipDraw_ = false;
     fixedSteps_ = false;
     lastStep_ = std::chrono::steady_clock::now();
 }

@@ -116,6 +116,9 @@ public:
     // Frames.
     void Step();                          // one frame: fixed 1/60 s headless, real delta in the window
     void Advance(double seconds);         // fixed 1/60 s steps until that much game time has passed
+    // The same steps, but only the last one draws: a browser frame shows one picture however many
+    // steps it catches up.
+    void AdvanceDrawingLast(double seconds);
     void Run();                           // window loop (or headless loop in automation) until Quit
     void Quit();                          // flushes the store; Run returns
     bool QuitRequested() const { return quit_; }
@@ -184,7 +187,9 @@ private:
     std::vector<QuitListener> quitListeners_;
     std::vector<std::string> urls_;
     bool inStep_ = false;
+    void FixedSteps(double seconds, bool drawEach);
     bool fixedSteps_ = false;   // inside Advance: 1/60 s steps even in a window
+    bool skipDraw_ = false;     // inside AdvanceDrawingLast, before its last step
     std::chrono::steady_clock::time_point lastStep_{};
 };
 
