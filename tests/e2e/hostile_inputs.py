@@ -51,9 +51,9 @@ def read(path):
         return f.read()
 
 
-def run(data, lines, timeout=20, extra=(), env=None, preexec=None):
+def run(data, lines, timeout=20, extra=(), env=None, preexec=None, prog=None):
     """Runs the game with these automation lines; (exit code, replies, stderr, wall seconds)."""
-    args = [PROG, "--headless", "--automation", "--data-dir", data, "--seed", "1", *extra]
+    args = [prog or PROG, "--headless", "--automation", "--data-dir", data, "--seed", "1", *extra]
     start = time.monotonic()
     p = subprocess.run(args, input="".join(l + "\n" for l in lines), capture_output=True, text=True,
                        timeout=timeout, env=env, preexec_fn=preexec)
@@ -144,16 +144,24 @@ def full_disk_play(d):
 @case("read-only prefs.sqlite3", "file mode 0444, game run as an unprivileged user (root writes through modes)")
 def read_only(d):
     store(d, {"gem": 1234})
+    prog = PROG
     path = os.path.join(d, "prefs.sqlite3")
     os.chmod(path, 0o444)
     before = read(path)
     preexec = None
     if os.geteuid() == 0:
         os.chown(d, 65534, 65534)
+        # The unprivileged user may not reach the build (a checkout in a private folder): it runs
+        # a copy of the program and its content from a folder anyone can read.
+        shared = os.path.join(d, "game")
+        os.mkdir(shared)
+        os.chmod(shared, 0o755)
+        prog = shutil.copy2(PROG, shared)
+        shutil.copytree(os.path.join(os.path.dirname(PROG), "content"), os.path.join(shared, "content"))
         def preexec():
             os.setgid(65534)
             os.setuid(65534)
-    code, r, err, _ = run(d, BOOT + ["prefs gem", "quit"], preexec=preexec)
+    code, r, err, _ = run(d, BOOT + ["prefs gem", "quit"], preexec=preexec, prog=prog)
     check(code == 0, f"exit {code}: {err[-300:]}")
     check(r[3]["value"] == 1234, f"gems read as {r[1]}")
     check(read(path) == before and not aside(d), "the store was touched")
