@@ -5,10 +5,15 @@ wardrobe tab's first visit, and the window's peak resident memory after 2 and af
 Prints a Markdown table; asserts nothing.
 
 The floor is render_floor: a bare SDL program on the same renderer, answering the same kind of
-line protocol, that draws one full-screen picture a frame (or, headless, draws one and writes a
-PNG). Each figure carries its ratio to the floor.
+line protocol, that fills the target with copies of a picture (or, headless, draws one and writes
+a PNG). Each window figure carries its ratio to the floor filling as much as that screen's frames
+do: the game reports what each frame filled (`advance` replies `drawn`, in screens of blended and
+of opaque pixels), and the floor then fills the median of that, the same way, in the same window.
+Frame figures are wall time (both are paced by the display's refresh at 60 Hz) and processor time
+of all the process's threads (the software rasteriser draws on several). The one-picture floor is
+reported too.
 
-    python3 perf.py PROG FLOOR PICTURE [--runs 5] [--battles 100]"""
+    python3 perf.py PROG FLOOR PICTURE [--runs 5] [--battles 100] [--frames-only WxH ...]"""
 import argparse
 import json
 import os
@@ -24,6 +29,37 @@ import fwdriver  # noqa: E402
 FRAME = 1 / 60
 SIZES = ("540x960", "1080x1920")
 TABS = 12   # wardrobe categories
+
+
+def cpu_ns(pid):
+    """Processor time of all the process's threads so far (ns)."""
+    total = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except (FileNotFoundError, ProcessLookupError):
+            pass   # a thread that ended meanwhile
+    return total
+
+
+class Frames:
+    """Wall and processor time of frames (ms) and what each filled (screens)."""
+
+    def __init__(self):
+        self.wall, self.cpu, self.blended, self.opaque = [], [], [], []
+
+    def add(self, wall, cpu, drawn=None):
+        self.wall.append(wall)
+        self.cpu.append(cpu)
+        self.blended.append((drawn or {}).get("blended", 0.0))
+        self.opaque.append((drawn or {}).get("opaque", 0.0))
+
+    def __iadd__(self, other):
+        for mine, theirs in zip((self.wall, self.cpu, self.blended, self.opaque),
+                                (other.wall, other.cpu, other.blended, other.opaque)):
+            mine += theirs
+        return self
 
 
 class Floor:
@@ -48,12 +84,13 @@ class Floor:
             raise AssertionError(f"floor: {line!r} failed")
         return r
 
-    def frames(self, n, cover=1):
-        out = []
+    def frames(self, n, blended=1.0, opaque=0.0):
+        """`n` frames filling `blended` and `opaque` screens: their Frames."""
+        out = Frames()
         for _ in range(n):
-            t = time.perf_counter()
-            self.ok(f"frame {cover}")
-            out.append((time.perf_counter() - t) * 1000)
+            t, c = time.perf_counter(), cpu_ns(self.proc.pid)
+            self.ok(f"frame {blended:.3f} {opaque:.3f}")
+            out.add((time.perf_counter() - t) * 1000, (cpu_ns(self.proc.pid) - c) / 1e6)
         return out
 
     def peak_rss_kb(self):
@@ -96,12 +133,12 @@ def floor_first_frame(floor, picture, display=None, size="540x960"):
 
 
 def frame_times(g, frames):
-    """Wall time of each of `frames` single-frame steps in the window (ms)."""
-    out = []
+    """Each of `frames` single-frame steps in the window: its Frames."""
+    out = Frames()
     for _ in range(frames):
-        t = time.perf_counter()
-        g.ok(f"advance {FRAME}")
-        out.append((time.perf_counter() - t) * 1000)
+        t, c = time.perf_counter(), cpu_ns(g.pid)
+        r = g.ok(f"advance {FRAME}")
+        out.add((time.perf_counter() - t) * 1000, (cpu_ns(g.pid) - c) / 1e6, r.get("drawn"))
     return out
 
 
@@ -135,24 +172,41 @@ def describe(ft, floor_median):
             f"{over8:.1f} % over 8 ms, {over16:.1f} % over 16.7 ms")
 
 
+def against_floor(fr, floor, picture, size, display):
+    """The frames beside the floor filling their median area: wall and processor times with
+    their ratios to it, and the area."""
+    blended, opaque = statistics.median(fr.blended), statistics.median(fr.opaque)
+    f = Floor(floor, picture, size, display)
+    f.frames(30, blended, opaque)
+    ff = f.frames(200, blended, opaque)
+    f.quit()
+    fw, fc = statistics.median(ff.wall), statistics.median(ff.cpu)
+    cpu = statistics.median(fr.cpu)
+    return (describe(fr.wall, fw) +
+            f"; processor median {cpu:.1f} ms ({ratio(cpu, fc)}), p99 {pct(fr.cpu, 99):.1f} "
+            f"({ratio(pct(fr.cpu, 99), fc)}); fills {blended:.2f} screens blended + {opaque:.2f} opaque "
+            f"(floor filling as much: median {fw:.1f} ms, processor {fc:.1f} ms)")
+
+
 def window_screens(prog, floor, picture, size, display):
-    """Frame times of the screens at one window size, and the floor's at the same size."""
+    """Frame times of the screens at one window size, each beside the floor at the same size
+    filling as much."""
     f = Floor(floor, picture, size, display)
     f.frames(30)
-    floor_ft = f.frames(300)
+    one = f.frames(300)
     f.quit()
-    fm = statistics.median(floor_ft)
     rows = [(f"{size}: floor, one full-screen picture a frame", "",
-             f"median {fm:.1f} ms, p99 {pct(floor_ft, 99):.1f}, worst {max(floor_ft):.1f}")]
+             f"median {statistics.median(one.wall):.1f} ms, p99 {pct(one.wall, 99):.1f}, worst {max(one.wall):.1f}; "
+             f"processor median {statistics.median(one.cpu):.1f} ms")]
+    vs = lambda fr: against_floor(fr, floor, picture, size, display)  # noqa: E731
 
     g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
     fwdriver.boot(g)
     g.advance(1.0)
-    rows.append((f"{size}: home", "< 1 % over 8 ms", describe(frame_times(g, 300), fm)))
+    rows.append((f"{size}: home", "< 1 % over 8 ms", vs(frame_times(g, 300))))
     fwdriver.close_rating(g)
     shop = click_timed(g, "Home.OnClickShop", frames=60)
-    rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms",
-                 describe(shop, fm)))
+    rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms", vs(shop)))
     g.wait_for("ShopPopup.OnClickClose", timeout=5)
     g.tap("ShopPopup.OnClickClose", settle=0.5)
     g.wait_for("Home.OnClickBattle", timeout=5)
@@ -161,10 +215,10 @@ def window_screens(prog, floor, picture, size, display):
     g.wait_for("ItemBtn.OnClickBtn", timeout=5)
     entering += frame_times(g, 30)
     rows.append((f"{size}: entering the dressing screen (battle click to the grid up)", "no frame > 16.7 ms",
-                 describe(entering, fm)))
+                 vs(entering)))
     g.advance(0.5)
-    rows.append((f"{size}: dressing screen (doll, item grid)", "< 1 % over 8 ms", describe(frame_times(g, 300), fm)))
-    firsts, worst = [], []
+    rows.append((f"{size}: dressing screen (doll, item grid)", "< 1 % over 8 ms", vs(frame_times(g, 300))))
+    firsts, worst = Frames(), []
     width = int(size.split("x")[0])
     for tab in range(TABS):
         g.wait_for("CatalogueBtn.OnClickCatalogueBtn", timeout=10)   # closes an ad that came up
@@ -179,11 +233,11 @@ def window_screens(prog, floor, picture, size, display):
             time.sleep(0.05)
             g.advance(0.5)
         visit = click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30)
-        worst.append(max(visit))
+        worst.append(max(visit.wall))
         firsts += visit
     g.wait_for("ItemBtn.OnClickBtn", timeout=10)
     rows.append((f"{size}: each wardrobe tab's first visit (12 tabs, 0.5 s from each click)",
-                 "no frame > 16.7 ms", describe(firsts, fm) + "; worst frame of tabs 0-11: " +
+                 "no frame > 16.7 ms", vs(firsts) + "; worst frame of tabs 0-11: " +
                  ", ".join(f"{w:.1f}" for w in worst)))
     g.tap("ItemBtn.OnClickBtn", 1, settle=0.3)
     g.wait_for("GamePlay.OnClickPreview", timeout=5)
@@ -195,7 +249,7 @@ def window_screens(prog, floor, picture, size, display):
             g.tap(fwdriver.AD_CLOSE, settle=0.1)
         g.advance(0.1)
     rows.append((f"{size}: scoring screen (counters, comment feed, two dolls)", "< 1 % over 8 ms",
-                 describe(frame_times(g, 300), fm)))
+                 vs(frame_times(g, 300))))
     g.quit()
     return rows
 
@@ -248,8 +302,15 @@ def main():
     ap.add_argument("picture")
     ap.add_argument("--runs", type=int, default=5)
     ap.add_argument("--battles", type=int, default=100)
+    ap.add_argument("--frames-only", metavar="SIZE", action="append",
+                    help="only the window's frame figures at this size (repeatable)")
     args = ap.parse_args()
     rows = Rows()
+    if args.frames_only:
+        with fwdriver.Xvfb(width=1200, height=2000) as x:
+            for size in args.frames_only:
+                rows += window_screens(args.prog, args.floor, args.picture, size, x.display)
+        return
 
     heads = statistics.median(first_frame(args.prog) for _ in range(args.runs)) * 1000
     fheads = statistics.median(floor_first_frame(args.floor, args.picture) for _ in range(args.runs)) * 1000

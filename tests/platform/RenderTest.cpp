@@ -7,6 +7,7 @@
 #include "platform/engine/CanvasGroup.h"
 #include "platform/engine/PictureDecoder.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/TextLayout.h"
 
@@ -167,6 +168,47 @@ TEST_F(RenderTest, AFullScreenOpaquePictureHidesOnlyWhatLiesBeneathIt) {
             EXPECT_GT(top.b, 240);   // drawn after the cover: always shows
             EXPECT_LT(top.r, 15);
         }
+    }
+}
+
+TEST_F(RenderTest, AFrameReportsWhatItFilledBlendedAndOpaque) {
+    // Screens of the target: the canvas is 1080 x 1920 units.
+    auto* cover = Add<Image>("cover");
+    cover->SetSprite(E().resources().LoadSprite("Test/red"));
+    cover->SetSize({1080, 1920});
+    auto* veil = Add<Image>("veil");   // a plain colour: a fill
+    veil->SetSize({1080, 960});
+    auto* view = Add<ScrollView>("view");   // clips its content to a quarter of the canvas
+    view->SetSize({540, 960});
+    view->SetColor({1, 1, 1, 0});
+    auto* inside = Add<Image>("inside", &view->Content());
+    inside->SetSize({2000, 4000});
+    inside->SetColor({0, 0, 0, 0.5f});
+
+    struct Case {
+        const char* what;
+        bool cover, inside;
+        Color veil;
+        Vec2 veilAt;
+        double blended, opaque;
+    };
+    const Case cases[] = {
+        {"the clear and an opaque fill", false, false, {0, 0, 0, 1}, {0, 0}, 0, 1.5},
+        {"a translucent fill over the clear", false, false, {0, 0, 0, 0.5f}, {0, 0}, 0.5, 1},
+        {"half of it off the canvas", false, false, {0, 0, 0, 0.5f}, {540, 0}, 0.25, 1},
+        {"an opaque picture over the whole canvas hides the clear", true, false, {0, 0, 0, 0.5f}, {0, 0}, 0.5, 1},
+        {"a clipped picture counts inside the clip", true, true, {0, 0, 0, 0}, {0, 0}, 0.25, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cover->SetActive(c.cover);
+        inside->SetActive(c.inside);
+        veil->SetColor(c.veil);
+        veil->SetAnchoredPosition(c.veilAt);
+        for (int pass = 0; pass < 2; ++pass) E().Screenshot();   // the first draw decodes the picture
+        DrawnArea drawn = D().LastDrawn();
+        EXPECT_NEAR(drawn.blended, c.blended, 0.01);
+        EXPECT_NEAR(drawn.opaque, c.opaque, 0.01);
     }
 }
 

@@ -3,12 +3,16 @@
 // harness measures both alike.
 //   render_floor --picture FILE [--headless] [--size WxH]
 // Commands, one a line, each answered with one JSON line:
-//   frame N      draw the picture N times over the whole target (blended), present
+//   frame B [O]  fill O screens' worth of the target with the picture without blending, then B
+//                screens' worth blended, and present (whole screens, then a band across the top
+//                for the rest; 1 picture blended when both are 0), so a frame of the game and
+//                this one fill the same pixels the same way
 //   shot FILE    draw it once, read the pixels back and write them as a PNG
 //   quit
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -52,11 +56,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "render_floor: cannot load %s: %s\n", picture.c_str(), SDL_GetError());
         return 1;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    auto draw = [&](int n) {
-        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-        SDL_RenderClear(r);
-        for (int i = 0; i < n; ++i) SDL_RenderCopy(r, tex, nullptr, nullptr);
+    // `screens` of the target's area in copies of the picture: whole ones, then a band.
+    auto fill = [&](double screens, SDL_BlendMode mode) {
+        SDL_SetTextureBlendMode(tex, mode);
+        for (; screens >= 1.0; screens -= 1.0) SDL_RenderCopy(r, tex, nullptr, nullptr);
+        SDL_Rect band{0, 0, w, static_cast<int>(screens * h + 0.5)};
+        if (band.h > 0) SDL_RenderCopy(r, tex, nullptr, &band);
+    };
+    auto draw = [&](double blended, double opaque) {
+        if (blended <= 0 && opaque <= 0) blended = 1;
+        if (opaque < 1) {   // a first opaque screen stands for the clear
+            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+            SDL_RenderClear(r);
+        }
+        fill(opaque, SDL_BLENDMODE_NONE);
+        fill(blended, SDL_BLENDMODE_BLEND);
     };
     std::string line;
     while (std::getline(std::cin, line)) {
@@ -64,10 +78,12 @@ int main(int argc, char** argv) {
         if (line.rfind("frame", 0) == 0) {
             SDL_Event e;
             while (SDL_PollEvent(&e)) {}
-            draw(std::max(1, std::atoi(line.c_str() + 5)));
+            double blended = 0, opaque = 0;
+            std::sscanf(line.c_str() + 5, "%lf %lf", &blended, &opaque);
+            draw(std::clamp(blended, 0.0, 1000.0), std::clamp(opaque, 0.0, 1000.0));
             SDL_RenderPresent(r);
         } else if (line.rfind("shot ", 0) == 0) {
-            draw(1);
+            draw(1, 0);
             SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
             ok = rgb && SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGB24, rgb->pixels, rgb->pitch) == 0 &&
                  IMG_SavePNG(rgb, line.substr(5).c_str()) == 0;

@@ -142,7 +142,11 @@ json Automation::Execute(const std::string& line) {
             if (args.size() != 2 || !ParseNumber(args[1], s) || s < 0 || s > kMaxAdvance)
                 return Fail("advance needs SECONDS between 0 and 86400");
             engine_.Advance(s);
-            return json{{"ok", true}, {"time", engine_.time().GameTime()}, {"frame", engine_.time().FrameCount()}};
+            DrawnArea drawn = display.LastDrawn();
+            return json{{"ok", true},
+                        {"time", engine_.time().GameTime()},
+                        {"frame", engine_.time().FrameCount()},
+                        {"drawn", {{"blended", drawn.blended}, {"opaque", drawn.opaque}}}};
         }
         if (cmd == "clock") {
             double s = 0;

@@ -60,6 +60,8 @@ Vec2 Display::CanvasToWindow(Vec2 c) const {
     return {c.x * k, c.y * k};
 }
 
+DrawnArea Display::LastDrawn() const { return renderer_->LastDrawn(); }
+
 void Display::ReleaseTexture(const Sprite& sprite) { renderer_->ReleaseTexture(sprite); }
 
 void Display::SetVSync(bool on) { backend_->SetVSync(on); }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Math.h"
+#include "display/DrawnArea.h"
 #include "display/Painter.h"
 
 namespace eng {
@@ -42,6 +43,8 @@ public:
     // which draws pictures from the frame they are ready (Renderer::DrawFrame).
     void Draw(Node& root, bool spreadPictures = false);
     void Present();
+    // What the last frame drawn by Draw filled (screens of blended and of opaque pixels).
+    DrawnArea LastDrawn() const;
     RgbImage ReadBack();            // the last drawn frame, at window pixel size
     // Renders root into a fresh target of w x h pixels (canvas scaled to fit), hidden nodes skipped.
     RgbImage RenderToImage(Node& root, int w, int h, const std::vector<Node*>& hidden);

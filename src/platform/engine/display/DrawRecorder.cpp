@@ -1,6 +1,17 @@
 #include "DrawRecorder.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace eng {
+
+namespace {
+
+// Opaque pixels at full alpha replace what lies under them: blending them would give the same
+// pixels at the cost of reading the target.
+bool Replaces(const DrawRecorder::DrawCmd& c) { return c.opaque && c.col.a == 255; }
+
+}  // namespace
 
 void DrawRecorder::Begin(int w, int h) {
     cmds_.clear();
@@ -52,11 +63,7 @@ void DrawRecorder::Replay(SDL_Renderer* renderer) const {
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
     }
-    // Opaque pixels at full alpha replace what lies under them: blending them would give the same
-    // pixels at the cost of reading the target.
-    auto blend = [](const DrawCmd& c) {
-        return c.opaque && c.col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    };
+    auto blend = [](const DrawCmd& c) { return Replaces(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; };
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer, drawMode);
     auto setDrawMode = [&](SDL_BlendMode m) {
@@ -96,6 +103,46 @@ void DrawRecorder::Replay(SDL_Renderer* renderer) const {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+DrawnArea DrawRecorder::Drawn() const {
+    const float tw = static_cast<float>(targetW_), th = static_cast<float>(targetH_);
+    SDL_FRect clip{0, 0, tw, th};
+    double blended = 0, opaque = 0;
+    size_t from = 0;
+    if (cover_ < cmds_.size()) from = cover_;
+    else opaque = static_cast<double>(tw) * th;   // the clear
+    auto cut = [&](const SDL_FRect& r) {
+        float w = std::min(r.x + r.w, clip.x + clip.w) - std::max(r.x, clip.x);
+        float h = std::min(r.y + r.h, clip.y + clip.h) - std::max(r.y, clip.y);
+        return w > 0 && h > 0 ? static_cast<double>(w) * h : 0.0;
+    };
+    for (size_t i = from; i < cmds_.size(); ++i) {
+        const DrawCmd& c = cmds_[i];
+        switch (c.kind) {
+            case DrawCmd::Kind::Copy:
+            case DrawCmd::Kind::Fill: (Replaces(c) ? opaque : blended) += cut(c.dst); break;
+            case DrawCmd::Kind::CopyTurned: blended += cut(c.dst); break;   // its upright rect: the same area
+            case DrawCmd::Kind::Geometry: {
+                auto at = [&](int k) { return verts_[static_cast<size_t>(c.v0 + idx_[static_cast<size_t>(c.i0 + k)])].position; };
+                for (int k = 0; k + 2 < c.in; k += 3) {
+                    SDL_FPoint a = at(k), b = at(k + 1), d = at(k + 2);
+                    blended += std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y)) / 2.0;
+                }
+                break;
+            }
+            case DrawCmd::Kind::Clip:
+                clip = {0, 0, tw, th};
+                if (c.src.w > 0 || c.src.h > 0) {
+                    float x0 = std::max(0.f, static_cast<float>(c.src.x)), y0 = std::max(0.f, static_cast<float>(c.src.y));
+                    clip = {x0, y0, std::min(tw, static_cast<float>(c.src.x + c.src.w)) - x0,
+                            std::min(th, static_cast<float>(c.src.y + c.src.h)) - y0};
+                }
+                break;
+        }
+    }
+    double screen = static_cast<double>(tw) * th;
+    return screen > 0 ? DrawnArea{blended / screen, opaque / screen} : DrawnArea{};
 }
 
 }  // namespace eng

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "DrawnArea.h"
+
 namespace eng {
 
 class DrawRecorder {
@@ -42,6 +44,8 @@ public:
     void EndGeometry(SDL_Texture* tex);
     // Draws the recorded frame: from the last covering command, or over a white clear.
     void Replay(SDL_Renderer* renderer) const;
+    // What Replay fills, each draw cut to the target and the clip in force (triangles uncut).
+    DrawnArea Drawn() const;
 
 private:
     bool Covers(const SDL_FRect& dst) const;

@@ -83,6 +83,7 @@ void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictu
     hidden_ = nullptr;
     // The very first frame shows the whole screen, however long it takes.
     DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0);
+    drawn_ = recorder_.Drawn();
 }
 
 RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden) {

@@ -37,6 +37,8 @@ public:
     // Renders root into a fresh target of w x h pixels with some nodes left out, and reads it.
     RgbImage RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden);
     void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
+    // What the last frame drawn into the default target filled.
+    DrawnArea LastDrawn() const { return drawn_; }
 
     // Painter.
     void DrawImage(const Image& image) override;
@@ -84,6 +86,7 @@ private:
     bool blinkingCaret_;
     bool software_ = true;   // the renderer draws on the processor (SDL's own software renderer)
     uint64_t frame_ = 0;
+    DrawnArea drawn_;
     float targetK_ = 1.f;    // target pixels per canvas unit
     const std::unordered_set<const Node*>* hidden_ = nullptr;   // a capture's left-out nodes
     Painting* painting_ = nullptr;
