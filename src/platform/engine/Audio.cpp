@@ -1,7 +1,6 @@
 #include "Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -11,6 +10,7 @@
 
 #include "Engine.h"
 #include "Log.h"
+#include "MixerLibrary.h"
 #include "Resources.h"
 
 namespace eng {
@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kChannels = 16;
 bool g_open = false;
+
+const MixerLibrary& Mix() { return MixerLibrary::Get(); }
 
 }  // namespace
 
@@ -34,27 +36,33 @@ Audio::Audio(bool silent) : silent_(silent) {
 }
 
 void Audio::OpenDevice() {
+    std::string why;
+    if (!MixerLibrary::Load(why)) {
+        openError_ = "audio: no mixer library (" + why + "); playing silently";
+        state_ = kFailed;
+        return;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
         state_ = kFailed;
         return;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        openError_ = std::string("audio: cannot open the mixer (") + Mix_GetError() + "); playing silently";
+    if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        openError_ = std::string("audio: cannot open the mixer (") + SDL_GetError() + "); playing silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state_ = kFailed;
         return;
     }
-    Mix_AllocateChannels(kChannels);
+    Mix().AllocateChannels(kChannels);
     state_ = kOpen;
 }
 
 Audio::~Audio() {
     if (opener_.joinable()) opener_.join();
     if (silent_ || state_ != kOpen) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_CloseAudio();
+    Mix().HaltChannel(-1);
+    Mix().HaltMusic();
+    Mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
@@ -95,9 +103,9 @@ void Audio::Update() { Ready(); }
 bool Audio::Decode(const AudioClip* clip) {
     if (clip->chunk) return true;
     if (clip->undecodable || clip->file.empty()) return false;
-    clip->chunk = Mix_LoadWAV(clip->file.c_str());
+    clip->chunk = Mix().LoadWAV_RW(SDL_RWFromFile(clip->file.c_str(), "rb"), 1);
     if (!clip->chunk) {
-        Log::Warn("audio: " + clip->path + " cannot be decoded (" + Mix_GetError() + "); it stays silent");
+        Log::Warn("audio: " + clip->path + " cannot be decoded (" + SDL_GetError() + "); it stays silent");
         clip->undecodable = true;
         return false;
     }
@@ -107,25 +115,25 @@ bool Audio::Decode(const AudioClip* clip) {
 // Music streams from its file, so a long song costs no decoding up front.
 void Audio::Start(const AudioClip* clip, bool loop) {
     if (!clip->music && !clip->undecodable && !clip->file.empty()) {
-        clip->music = Mix_LoadMUS(clip->file.c_str());
+        clip->music = Mix().LoadMUS(clip->file.c_str());
         if (!clip->music) {
-            Log::Warn("audio: " + clip->path + " cannot be played (" + Mix_GetError() + "); it stays silent");
+            Log::Warn("audio: " + clip->path + " cannot be played (" + SDL_GetError() + "); it stays silent");
             clip->undecodable = true;
         }
     }
-    Mix_HaltMusic();
+    Mix().HaltMusic();
     if (!clip->music) return;
-    Mix_VolumeMusic(MIX_MAX_VOLUME);
-    Mix_PlayMusic(clip->music, loop ? -1 : 1);
+    Mix().VolumeMusic(MIX_MAX_VOLUME);
+    Mix().PlayMusic(clip->music, loop ? -1 : 1);
 }
 
 void Audio::PlayEffect(const AudioClip* clip, float volume) {
     if (!clip) return;
     effects_.push_back(clip->name);
     if (!Ready() || !Decode(clip)) return;
-    int ch = Mix_PlayChannel(-1, clip->chunk, 0);
+    int ch = Mix().PlayChannelTimed(-1, clip->chunk, 0, -1);
     if (ch < 0) return;   // every channel busy: this one-shot is dropped
-    Mix_Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix().Volume(ch, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void Audio::PlayMusic(const AudioClip* clip, bool loop) {
@@ -145,7 +153,7 @@ void Audio::StopMusic() {
     musicPlaying_ = false;
     music_.clear();
     pending_ = nullptr;
-    if (Ready()) Mix_HaltMusic();
+    if (Ready()) Mix().HaltMusic();
 }
 
 Audio& Audio::Get() { return Engine::Current().audio(); }

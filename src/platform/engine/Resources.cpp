@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <SDL_mixer.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +18,7 @@
 
 #include "ContentError.h"
 #include "Engine.h"
+#include "MixerLibrary.h"
 #include "PictureDecoder.h"
 
 namespace fs = std::filesystem;
@@ -90,9 +90,9 @@ Resources::~Resources() {
     for (auto& [k, s] : sprites_)
         if (s && s->surface) SDL_FreeSurface(s->surface);
     for (auto& [k, c] : clips_)
-        if (c && c->chunk) Mix_FreeChunk(c->chunk);
+        if (c && c->chunk) MixerLibrary::Get().FreeChunk(c->chunk);
     for (auto& [k, c] : clips_)
-        if (c && c->music) Mix_FreeMusic(c->music);
+        if (c && c->music) MixerLibrary::Get().FreeMusic(c->music);
 }
 
 std::string Resources::Locate(const std::string& path, const std::string& extension) const {
