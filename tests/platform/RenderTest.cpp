@@ -10,6 +10,7 @@
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
 #include "platform/engine/TextLayout.h"
+#include "platform/engine/display/Renderer.h"
 
 using namespace eng;
 using platformtest::PlatformTest;
@@ -307,6 +308,62 @@ TEST_F(RenderTest, TextGrowingFrameByFrameIsDrawnScaledAndLaidOutAgainOnceItSett
     EXPECT_NEAR(inkWidth(settled), rest * 1.5, rest * 0.08);
     EXPECT_NE(growing.pixels, settled.pixels);
     EXPECT_EQ(settled.pixels, still.pixels);
+}
+
+TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
+    // A label whose texture was made a frame early at nearly its size (a growing popup, or a
+    // window frame whose budget ran out) draws as one made at its settled size.
+    auto* label = Add<Text>("label");
+    label->SetSize({900, 200});
+    label->SetFontSize(60);
+    label->SetOutline(4, {0.2f, 0.1f, 0.6f, 1});
+    label->SetColor({0, 0, 0, 1});
+    label->SetWrap(false);
+    label->SetText("Settled label");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    {
+        Renderer fresh(target, false), early(target, false);
+        RgbImage want = fresh.RenderToImage(Root(), 1080, 1920, {1080, 1920}, {});
+        ASSERT_GT(InkPixels(want), 1000);
+        for (float s : {1.006f, 0.995f}) {   // the same font pixel size as at rest
+            label->SetLocalScale({s, s, 1});
+            early.RenderToImage(Root(), 1080, 1920, {1080, 1920}, {});
+            label->SetLocalScale({1, 1, 1});
+            early.RenderToImage(Root(), 1080, 1920, {1080, 1920}, {});
+            EXPECT_EQ(early.RenderToImage(Root(), 1080, 1920, {1080, 1920}, {}).pixels, want.pixels) << s;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(RenderTest, WindowFramesShowLabelsAsTheBudgetAllowsAndEndAsTheScreenshot) {
+    // Labels past a window frame's share of texture making show from a later frame, at least one
+    // a frame, and once all show the frame is the screenshot; a text shown before shows at once.
+    D().Draw(Root(), true);
+    const int kCount = 40;
+    std::vector<Text*> labels;
+    for (int i = 0; i < kCount; ++i) {
+        auto* t = Add<Text>("t" + std::to_string(i));
+        t->SetSize({250, 80});
+        t->SetFontSize(36 + i % 7);
+        t->SetOutline(3, {0.3f, 0.1f, 0.5f, 1});
+        t->SetColor({0, 0, 0, 1});
+        t->SetText("Label " + std::to_string(1000 + i));
+        t->SetAnchoredPosition({-400.f + static_cast<float>(i % 4) * 260.f, 800.f - static_cast<float>(i / 4) * 150.f});
+        labels.push_back(t);
+    }
+    for (int frame = 0; frame < kCount; ++frame) D().Draw(Root(), true);
+    RgbImage settled = D().ReadBack();
+    labels[0]->SetText("Label 2000");
+    for (int frame = 0; frame < kCount; ++frame) D().Draw(Root(), true);
+    EXPECT_NE(settled.pixels, D().ReadBack().pixels);
+    EXPECT_EQ(D().ReadBack().pixels, E().Screenshot().pixels);
+    labels[0]->SetText("Label 1000");
+    D().Draw(Root(), true);
+    EXPECT_EQ(D().ReadBack().pixels, settled.pixels);
 }
 
 // One line of each language of the game.

@@ -1,7 +1,6 @@
 // MakeBudget: how much of a window frame may go into making textures, so the first frame of a
-// screen, a tab or a popup costs about what any frame does. Pictures that do not fit show from a
-// later frame; labels are always made but use the budget up. The first picture of a frame is
-// always made, so every frame moves on.
+// screen, a tab or a popup costs about what any frame does. Pictures and labels that do not fit
+// show from a later frame. The first texture of a frame is always made, so every frame moves on.
 // Screenshots and captures have no limit: they draw everything at once.
 //   MakeBudget::Timer t(budget);   // around one texture's making
 #pragma once

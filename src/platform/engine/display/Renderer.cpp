@@ -351,9 +351,10 @@ void Renderer::DrawText(const Text& t) {
     if (t.GetColor().a * alpha <= 0.f) return;
     float scale = xf.ScaleY();
     if (scale <= 0.f) return;
-    TextCache::Entry* e = texts_.Get(t, scale, size, frame_);
+    TextCache::Found found = texts_.Get(t, scale, size, frame_);
+    const TextCache::Entry* e = found.entry;
     if (!e || !e->fill) return;
-    scale = e->scale;   // a texture made at another size is drawn scaled
+    scale = found.scale;   // a texture made at another size is drawn scaled
     Vec2 pv = t.Pivot();
     float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;
     float lw = static_cast<float>(e->layoutW) / scale, lh = static_cast<float>(e->layoutH) / scale;

@@ -17,9 +17,9 @@ constexpr uint64_t kTextKeepFrames = 120;
 
 }  // namespace
 
-TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t frame) {
+TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t frame) {
     int px = static_cast<int>(std::lround(static_cast<float>(t.FontSize()) * scale));
-    if (px < 1 || t.GetText().empty()) return nullptr;
+    if (px < 1 || t.GetText().empty()) return {};
     int wrapPx = t.Wrap() ? std::max(1, static_cast<int>(std::floor(size.x * scale))) : 0;
     int boxW = static_cast<int>(std::floor(size.x * scale)), boxH = static_cast<int>(std::floor(size.y * scale));
     int outlinePx = t.OutlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(t.OutlineWidth() * scale))) : 0;
@@ -30,21 +30,24 @@ TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t
     Sizing& st = sizing_[&t];
     bool settled = st.wanted == key;
     st.wanted = key;
-    auto it = texts_.find(key);
-    if (it == texts_.end() && !settled && st.frame + 1 == frame && st.text == t.GetText()) {
-        auto last = texts_.find(st.made);
-        float ratio = last == texts_.end() ? 0.f : scale / last->second.scale;
-        if (ratio >= 0.5f && ratio <= 2.f) it = last;
-    }
+    bool drewLast = st.frame + 1 == frame, sameText = st.text == t.GetText();
     st.frame = frame;
+    auto it = texts_.find(key);
     if (it != texts_.end()) {
+        // Drawn at this frame's scale: a texture of this key is the same whichever frame made it.
         it->second.used = frame;
-        if (it->first == key) st.made = key;
-        return &it->second;
+        st.made = key;
+        if (!sameText) st.text = t.GetText();
+        return {&it->second, scale};
     }
-    // Made now whatever the frame's budget (a label's first texture, made in another frame,
-    // could be made at another size in a growing popup and change what it shows); the time it
-    // takes leaves less for pictures.
+    // While its size changes, or until its texture is made, a text draws the one it drew last
+    // (a counter shows its last figure a frame longer rather than nothing).
+    auto last = drewLast ? texts_.find(st.made) : texts_.end();
+    float ratio = last == texts_.end() ? 0.f : scale / last->second.scale;
+    Found standIn = ratio >= 0.5f && ratio <= 2.f ? Found{&last->second, last->second.scale} : Found{};
+    if (standIn.entry) standIn.entry->used = frame;
+    if (standIn.entry && sameText && !settled) return standIn;
+    if (budget_.Spent()) return standIn;
     MakeBudget::Timer timer(budget_);
     st.made = key;
     st.text = t.GetText();
@@ -79,7 +82,7 @@ TextCache::Entry* TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t
     }
     for (SDL_Texture* tx : {e.fill, e.outline})
         if (tx) SDL_SetTextureBlendMode(tx, SDL_BLENDMODE_BLEND);
-    return &texts_.emplace(key, e).first->second;
+    return {&texts_.emplace(key, e).first->second, scale};
 }
 
 void TextCache::EndFrame(uint64_t frame, bool sweep) {

@@ -2,8 +2,10 @@
 // outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
 // go once the cache holds more than a few hundred. A text whose size changes frame by frame (a
 // label in a growing popup) draws its last texture scaled instead of being laid out at every
-// size, and is laid out again once its size settles. Labels are made in the frame that first
-// shows them; the time counts against the frame's budget for pictures.
+// size, and is laid out again once its size settles. A window frame makes labels while its budget
+// for textures lasts (MakeBudget); the rest show from a later frame, meanwhile drawing the texture
+// they drew last, if any. A texture is drawn at the scale of the frame that draws it, so what a
+// label shows once settled does not depend on the frame that made its texture.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -34,9 +36,15 @@ public:
     ~TextCache() { Clear(); }
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
+    // What to draw: a texture and the target pixels per canvas unit to draw it at.
+    struct Found {
+        Entry* entry = nullptr;
+        float scale = 1;
+    };
     // The texture of `t` drawn at `scale` target pixels per canvas unit in a box of `size` canvas
-    // units, in frame `frame`; null for an empty text or one too small to draw.
-    Entry* Get(const Text& t, float scale, Vec2 size, uint64_t frame);
+    // units, in frame `frame`; none for an empty text, one too small to draw, or one whose texture
+    // waits for a later frame.
+    Found Get(const Text& t, float scale, Vec2 size, uint64_t frame);
     // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache.
     void EndFrame(uint64_t frame, bool sweep);
     void Clear();
