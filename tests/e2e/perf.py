@@ -8,7 +8,8 @@ The floor is render_floor: a bare SDL program on the same renderer, answering th
 line protocol, that fills the target with copies of a picture (or, headless, draws one and writes
 a PNG). Each window figure carries its ratio to the floor filling as much as that screen's frames
 do: the game reports what each frame filled (`advance` replies `drawn`, in screens of blended and
-of opaque pixels), and the floor then fills the median of that, the same way, in the same window.
+of opaque pixels), and after each of its frames the floor fills as much the same way, in a window
+of the same size on the same display, so both run under the same load.
 Frame figures are wall time (both are paced by the display's refresh at 60 Hz) and processor time
 of all the process's threads (the software rasteriser draws on several). The one-picture floor is
 reported too.
@@ -44,10 +45,12 @@ def cpu_ns(pid):
 
 
 class Frames:
-    """Wall and processor time of frames (ms) and what each filled (screens)."""
+    """Wall and processor time of frames (ms) and what each filled (screens); with a floor, the
+    floor's times for a frame filling as much, run right after each."""
 
     def __init__(self):
         self.wall, self.cpu, self.blended, self.opaque = [], [], [], []
+        self.floor_wall, self.floor_cpu = [], []
 
     def add(self, wall, cpu, drawn=None):
         self.wall.append(wall)
@@ -56,9 +59,8 @@ class Frames:
         self.opaque.append((drawn or {}).get("opaque", 0.0))
 
     def __iadd__(self, other):
-        for mine, theirs in zip((self.wall, self.cpu, self.blended, self.opaque),
-                                (other.wall, other.cpu, other.blended, other.opaque)):
-            mine += theirs
+        for k, v in vars(other).items():
+            getattr(self, k).extend(v)
         return self
 
 
@@ -84,13 +86,16 @@ class Floor:
             raise AssertionError(f"floor: {line!r} failed")
         return r
 
+    def frame(self, blended=1.0, opaque=0.0):
+        """One frame filling `blended` and `opaque` screens: its wall and processor time (ms)."""
+        t, c = time.perf_counter(), cpu_ns(self.proc.pid)
+        self.ok(f"frame {blended:.3f} {opaque:.3f}")
+        return (time.perf_counter() - t) * 1000, (cpu_ns(self.proc.pid) - c) / 1e6
+
     def frames(self, n, blended=1.0, opaque=0.0):
-        """`n` frames filling `blended` and `opaque` screens: their Frames."""
         out = Frames()
         for _ in range(n):
-            t, c = time.perf_counter(), cpu_ns(self.proc.pid)
-            self.ok(f"frame {blended:.3f} {opaque:.3f}")
-            out.add((time.perf_counter() - t) * 1000, (cpu_ns(self.proc.pid) - c) / 1e6)
+            out.add(*self.frame(blended, opaque))
         return out
 
     def peak_rss_kb(self):
@@ -132,24 +137,29 @@ def floor_first_frame(floor, picture, display=None, size="540x960"):
     return took
 
 
-def frame_times(g, frames):
-    """Each of `frames` single-frame steps in the window: its Frames."""
+def frame_times(g, frames, floor=None):
+    """Each of `frames` single-frame steps in the window: its Frames. With a floor, each is
+    followed by a floor frame filling what it filled, so both run under the same load."""
     out = Frames()
     for _ in range(frames):
         t, c = time.perf_counter(), cpu_ns(g.pid)
         r = g.ok(f"advance {FRAME}")
         out.add((time.perf_counter() - t) * 1000, (cpu_ns(g.pid) - c) / 1e6, r.get("drawn"))
+        if floor is not None:
+            fw, fc = floor.frame(out.blended[-1], out.opaque[-1])
+            out.floor_wall.append(fw)
+            out.floor_cpu.append(fc)
     return out
 
 
-def click_timed(g, handler, n=0, frames=60):
+def click_timed(g, handler, n=0, frames=60, floor=None):
     """A real click on the button, then the times of the frames that deliver and follow it."""
     x, y = g.where(handler, n)
     env = {**os.environ, "DISPLAY": g.display}
     subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(x), str(y), "click", "1"],
                    check=True, env=env)
     time.sleep(0.05)
-    out = frame_times(g, frames)
+    out = frame_times(g, frames, floor)
     g.time += frames * FRAME
     return out
 
@@ -172,52 +182,47 @@ def describe(ft, floor_median):
             f"{over8:.1f} % over 8 ms, {over16:.1f} % over 16.7 ms")
 
 
-def against_floor(fr, floor, picture, size, display):
-    """The frames beside the floor filling their median area: wall and processor times with
-    their ratios to it, and the area."""
-    blended, opaque = statistics.median(fr.blended), statistics.median(fr.opaque)
-    f = Floor(floor, picture, size, display)
-    f.frames(30, blended, opaque)
-    ff = f.frames(200, blended, opaque)
-    f.quit()
-    fw, fc = statistics.median(ff.wall), statistics.median(ff.cpu)
+def against_floor(fr):
+    """The frames beside the floor frames that filled as much: wall and processor times with
+    their ratios to the floor's medians, and the median area."""
+    fw, fc = statistics.median(fr.floor_wall), statistics.median(fr.floor_cpu)
     cpu = statistics.median(fr.cpu)
     return (describe(fr.wall, fw) +
             f"; processor median {cpu:.1f} ms ({ratio(cpu, fc)}), p99 {pct(fr.cpu, 99):.1f} "
-            f"({ratio(pct(fr.cpu, 99), fc)}); fills {blended:.2f} screens blended + {opaque:.2f} opaque "
-            f"(floor filling as much: median {fw:.1f} ms, processor {fc:.1f} ms)")
+            f"({ratio(pct(fr.cpu, 99), fc)}); fills {statistics.median(fr.blended):.2f} screens blended + "
+            f"{statistics.median(fr.opaque):.2f} opaque (floor filling as much: median {fw:.1f} ms, "
+            f"processor {fc:.1f} ms)")
 
 
 def window_screens(prog, floor, picture, size, display):
-    """Frame times of the screens at one window size, each beside the floor at the same size
-    filling as much."""
+    """Frame times of the screens at one window size, frame by frame beside the floor at the
+    same size filling as much."""
     f = Floor(floor, picture, size, display)
     f.frames(30)
     one = f.frames(300)
-    f.quit()
     rows = [(f"{size}: floor, one full-screen picture a frame", "",
              f"median {statistics.median(one.wall):.1f} ms, p99 {pct(one.wall, 99):.1f}, worst {max(one.wall):.1f}; "
              f"processor median {statistics.median(one.cpu):.1f} ms")]
-    vs = lambda fr: against_floor(fr, floor, picture, size, display)  # noqa: E731
 
     g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
     fwdriver.boot(g)
     g.advance(1.0)
-    rows.append((f"{size}: home", "< 1 % over 8 ms", vs(frame_times(g, 300))))
+    rows.append((f"{size}: home", "< 1 % over 8 ms", against_floor(frame_times(g, 300, f))))
     fwdriver.close_rating(g)
-    shop = click_timed(g, "Home.OnClickShop", frames=60)
-    rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms", vs(shop)))
+    shop = click_timed(g, "Home.OnClickShop", frames=60, floor=f)
+    rows.append((f"{size}: the shop popup's first opening (1 s from the click)", "no frame > 16.7 ms",
+                 against_floor(shop)))
     g.wait_for("ShopPopup.OnClickClose", timeout=5)
     g.tap("ShopPopup.OnClickClose", settle=0.5)
     g.wait_for("Home.OnClickBattle", timeout=5)
-    entering = click_timed(g, "Home.OnClickBattle", frames=60)
+    entering = click_timed(g, "Home.OnClickBattle", frames=60, floor=f)
     g.wait_for("RecommendPopup.OnClickStart", timeout=10)
     g.wait_for("ItemBtn.OnClickBtn", timeout=5)
-    entering += frame_times(g, 30)
+    entering += frame_times(g, 30, f)
     rows.append((f"{size}: entering the dressing screen (battle click to the grid up)", "no frame > 16.7 ms",
-                 vs(entering)))
+                 against_floor(entering)))
     g.advance(0.5)
-    rows.append((f"{size}: dressing screen (doll, item grid)", "< 1 % over 8 ms", vs(frame_times(g, 300))))
+    rows.append((f"{size}: dressing screen (doll, item grid)", "< 1 % over 8 ms", against_floor(frame_times(g, 300, f))))
     firsts, worst = Frames(), []
     width = int(size.split("x")[0])
     for tab in range(TABS):
@@ -232,12 +237,12 @@ def window_screens(prog, floor, picture, size, display):
                            env={**os.environ, "DISPLAY": g.display})
             time.sleep(0.05)
             g.advance(0.5)
-        visit = click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30)
+        visit = click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30, floor=f)
         worst.append(max(visit.wall))
         firsts += visit
     g.wait_for("ItemBtn.OnClickBtn", timeout=10)
     rows.append((f"{size}: each wardrobe tab's first visit (12 tabs, 0.5 s from each click)",
-                 "no frame > 16.7 ms", vs(firsts) + "; worst frame of tabs 0-11: " +
+                 "no frame > 16.7 ms", against_floor(firsts) + "; worst frame of tabs 0-11: " +
                  ", ".join(f"{w:.1f}" for w in worst)))
     g.tap("ItemBtn.OnClickBtn", 1, settle=0.3)
     g.wait_for("GamePlay.OnClickPreview", timeout=5)
@@ -249,8 +254,9 @@ def window_screens(prog, floor, picture, size, display):
             g.tap(fwdriver.AD_CLOSE, settle=0.1)
         g.advance(0.1)
     rows.append((f"{size}: scoring screen (counters, comment feed, two dolls)", "< 1 % over 8 ms",
-                 vs(frame_times(g, 300))))
+                 against_floor(frame_times(g, 300, f))))
     g.quit()
+    f.quit()
     return rows
 
 

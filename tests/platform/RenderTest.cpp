@@ -213,6 +213,33 @@ TEST_F(RenderTest, AFrameReportsWhatItFilledBlendedAndOpaque) {
     }
 }
 
+TEST_F(RenderTest, ATurnedPictureWhoseUprightRectLiesOutsideTheCanvasStillShows) {
+    // Each picture is centred 120 units past the canvas's left edge: upright it would lie
+    // outside, turned it reaches in (as triangles at 45 degrees, as a turned copy at 90).
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float degrees;
+        int inkX;   // a pixel of the canvas the turned picture covers
+    };
+    const Case cases[] = {
+        {"a square at 45 degrees reaches 141 units out", {200, 200}, 45, 5},
+        {"a tall bar at a quarter turn lies across", {100, 400}, 90, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* pic = Add<Image>(c.what);
+        pic->SetSprite(E().resources().LoadSprite("Test/blue"));
+        pic->SetSize(c.size);
+        pic->SetRotation(c.degrees);
+        pic->SetAnchoredPosition({-660, 0});
+        RgbImage img = E().Capture(1080, 1920, {});
+        EXPECT_LT(At(img, c.inkX, 960).r, 60);
+        EXPECT_GT(At(img, c.inkX, 1060).r, 240);   // beside it, background
+        pic->SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, AWhitePictureDrawsAsItsTintedRectangle) {
     // The same 16x16 white picture but for one dark corner pixel takes the ordinary picture path.
     platformtest::WriteSolidPng(content_ + "/Test/white.png", 16, 16, 255, 255, 255);

@@ -28,7 +28,26 @@ bool DrawRecorder::Covers(const SDL_FRect& dst) const {
            dst.y + dst.h >= static_cast<float>(targetH_);
 }
 
+// A draw that reaches no pixel centre of the target inside the clip draws nothing: it is left out
+// (a list scrolled past its view records many), which saves the renderer its set-up.
+bool DrawRecorder::Shows(float x0, float y0, float x1, float y1) const {
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(targetW_), cy1 = static_cast<float>(targetH_);
+    if (clipped_) {
+        cx0 = std::max(cx0, static_cast<float>(clip_.x));
+        cy0 = std::max(cy0, static_cast<float>(clip_.y));
+        cx1 = std::min(cx1, static_cast<float>(clip_.x + clip_.w));
+        cy1 = std::min(cy1, static_cast<float>(clip_.y + clip_.h));
+    }
+    return x0 < cx1 && x1 > cx0 && y0 < cy1 && y1 > cy0;
+}
+
 void DrawRecorder::Record(const DrawCmd& c, bool opaque) {
+    float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
+    if (c.kind == DrawCmd::Kind::CopyTurned) {   // turned about its centre: within its diagonal
+        float r = std::hypot(c.dst.w, c.dst.h) / 2, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        x0 = cx - r; x1 = cx + r; y0 = cy - r; y1 = cy + r;
+    }
+    if (!Shows(x0, y0, x1, y1)) return;
     if (opaque && c.col.a == 255 && Covers(c.dst)) cover_ = cmds_.size();
     cmds_.push_back(c);
     cmds_.back().opaque = opaque;
@@ -38,7 +57,11 @@ void DrawRecorder::RecordClip(const SDL_Rect* r) {
     DrawCmd c{DrawCmd::Kind::Clip};
     if (r) c.src = *r;
     clipped_ = r != nullptr;
-    cmds_.push_back(c);
+    if (r) clip_ = *r;
+    if (!cmds_.empty() && cmds_.back().kind == DrawCmd::Kind::Clip)
+        cmds_.back() = c;   // nothing was drawn under the one before
+    else
+        cmds_.push_back(c);
 }
 
 void DrawRecorder::BeginGeometry() {
@@ -48,7 +71,20 @@ void DrawRecorder::BeginGeometry() {
 
 void DrawRecorder::EndGeometry(SDL_Texture* tex) {
     int vn = static_cast<int>(verts_.size()) - geomV_, in = static_cast<int>(idx_.size()) - geomI_;
-    if (in <= 0) return;
+    if (in > 0) {
+        float x0 = verts_[static_cast<size_t>(geomV_)].position.x, x1 = x0;
+        float y0 = verts_[static_cast<size_t>(geomV_)].position.y, y1 = y0;
+        for (size_t i = static_cast<size_t>(geomV_); i < verts_.size(); ++i) {
+            x0 = std::min(x0, verts_[i].position.x); x1 = std::max(x1, verts_[i].position.x);
+            y0 = std::min(y0, verts_[i].position.y); y1 = std::max(y1, verts_[i].position.y);
+        }
+        if (!Shows(x0, y0, x1, y1)) in = 0;
+    }
+    if (in <= 0) {
+        verts_.resize(static_cast<size_t>(geomV_));
+        idx_.resize(static_cast<size_t>(geomI_));
+        return;
+    }
     DrawCmd c{DrawCmd::Kind::Geometry};
     c.tex = tex;
     c.v0 = geomV_; c.vn = vn; c.i0 = geomI_; c.in = in;

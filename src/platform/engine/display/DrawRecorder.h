@@ -1,6 +1,7 @@
 // DrawRecorder: the frame's draws as a list, replayed into the renderer at the end. Replay starts
 // from the last draw that covers the whole target with opaque pixels, so screens hidden under a
-// full-screen popup cost nothing to fill (the window renderer is fill-bound without a GPU).
+// full-screen popup cost nothing to fill (the window renderer is fill-bound without a GPU), and
+// draws that land outside the target or the clip are not recorded at all.
 //
 //   recorder.Begin(w, h);
 //   recorder.Record(copy, opaque);                      // or RecordClip, or a geometry batch:
@@ -49,6 +50,7 @@ public:
 
 private:
     bool Covers(const SDL_FRect& dst) const;
+    bool Shows(float x0, float y0, float x1, float y1) const;   // reaches the target inside the clip
 
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
@@ -56,6 +58,7 @@ private:
     int geomV_ = 0, geomI_ = 0;   // where the geometry being added starts
     int targetW_ = 0, targetH_ = 0;
     bool clipped_ = false;
+    SDL_Rect clip_{};   // while clipped_
     size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
 };
 
