@@ -59,6 +59,7 @@ void RegisterAppTypes(eng::Engine& engine) {
     engine.layouts().Register<MainView>("MainView");
 
     engine.RegisterScene(Configs::SCENE_LOAD, [&engine](eng::Node& root) {
+        eng::Layouts::Prefetch("Screens/Loading");   // its pictures decode while the managers start
         EnsurePersistentManagers(engine);
         eng::Layouts::Instantiate("Screens/Loading", root);
     });

@@ -6,6 +6,7 @@
 #include "platform/engine/LayoutGroup.h"
 #include "platform/engine/LayoutRegistry.h"
 #include "platform/engine/Layouts.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Text.h"
 
@@ -149,6 +150,22 @@ TEST_F(LayoutTest, ScrollViewChildrenBecomeItsContent) {
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Axis(), ScrollAxis::Horizontal);
     EXPECT_EQ(view->Find("items")->Parent(), &view->Content());
+}
+
+TEST_F(LayoutTest, PrefetchDecodesWhatALayoutShowsWithoutBuildingIt) {
+    std::ofstream(content_ + "/Test/Ahead.json") << json{
+        {"type", "Node"}, {"name", "root"},
+        {"children", {{{"type", "Image"}, {"name", "shown"}, {"sprite", "Test/red"}},
+                      {{"type", "Node"}, {"name", "hidden"}, {"active", false},
+                       {"children", {{{"type", "Image"}, {"name", "later"}, {"sprite", "Test/blue"}}}}},
+                      {{"type", "Image"}, {"name", "odd"}, {"sprite", "Test/none"}}}}};
+    Layouts::Prefetch("Test/Ahead");
+    Layouts::Prefetch("Test/NoSuchLayout");
+    EXPECT_NE(E().resources().TryLoadSprite("Test/red")->pending, nullptr);
+    EXPECT_EQ(E().resources().TryLoadSprite("Test/blue")->pending, nullptr);
+    EXPECT_EQ(Scene().ChildCount(), 0);
+    // Building it later still reports the unknown sprite.
+    EXPECT_THROW(Layouts::Instantiate("Test/Ahead", Scene()), ContentError);
 }
 
 TEST_F(LayoutTest, BadLayoutsAreRefusedNamingTheirFile) {

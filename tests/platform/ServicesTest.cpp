@@ -102,7 +102,8 @@ TEST_F(ServicesTest, MusicAskedForWhileTheDeviceOpensStartsOnceItIsOpen) {
     const AudioClip* broken = E().resources().LoadClip("Sounds/broken");
     {
         Audio audio(false);
-        audio.PlayMusic(ping);   // most likely still opening: it waits
+        audio.PlayMusic(ping);   // before the device opens: it waits
+        audio.Open();
         audio.PlayEffect(broken, 1.f);
         for (int i = 0; i < 200 && !Mix_PlayingMusic(); ++i) {
             audio.Update();

@@ -24,13 +24,15 @@ const MixerLibrary& Mix() { return MixerLibrary::Get(); }
 
 }  // namespace
 
-Audio::Audio(bool silent) : silent_(silent) {
-    if (silent_) return;
+Audio::Audio(bool silent) : silent_(silent) {}
+
+void Audio::Open() {
+    if (silent_ || started_) return;
+    started_ = true;
 #ifdef __EMSCRIPTEN__
     // The browser has no threads here, and lets sound start only after the player's first touch:
     // the device opens in the first frame after one (see Ready), with the same effect as the opener.
 #else
-    // The video subsystem is up already (it starts first), so the two never initialise at once.
     opener_ = std::thread([this] { OpenDevice(); });
 #endif
 }
@@ -70,7 +72,7 @@ Audio::~Audio() {
 bool Audio::Ready() {
     if (silent_) return false;
 #ifdef __EMSCRIPTEN__
-    bool opening = state_ == kOpening;
+    bool opening = started_ && state_ == kOpening;
     if (opening) {
         if (!EM_ASM_INT({ return !navigator.userActivation || navigator.userActivation.hasBeenActive; })) return false;
         OpenDevice();

@@ -1,8 +1,9 @@
 // Audio: an effect player (overlapping one-shots with a volume) and a looping music player over
 // SDL2_mixer. Headless runs are silent but keep the same bookkeeping, which tests read.
-// The sound device opens on a thread of its own (it can take a tenth of a second), so the first
-// frame does not wait for it: effects before it is open are not heard, and music asked for then
-// starts once it is. In the browser it opens in the first frame after the player's first touch.
+// The sound device opens on a thread of its own (it can take a tenth of a second) from Open, once
+// the window is up, so the first frame does not wait for it: effects before it is open are not
+// heard, and music asked for then starts once it is. In the browser it opens in the first frame
+// after the player's first touch.
 // Sounds are decoded when first played.
 #pragma once
 #include <atomic>
@@ -20,6 +21,8 @@ public:
     ~Audio();
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
+    // Starts opening the device (the video subsystem is up by then); again, nothing.
+    void Open();
     void PlayEffect(const AudioClip* clip, float volume);
     // Starts clip from the beginning (also when it is already playing).
     void PlayMusic(const AudioClip* clip, bool loop = true);
@@ -38,6 +41,7 @@ private:
     bool Decode(const AudioClip* clip);
     void Start(const AudioClip* clip, bool loop);
     bool silent_;
+    bool started_ = false;
     std::thread opener_;
     std::atomic<int> state_{kOpening};
     std::string openError_;              // written by the opener before it reports kFailed

@@ -19,12 +19,18 @@ constexpr float kDesignWidth = 1080.f, kDesignHeight = 1920.f;
 
 }  // namespace
 
-Display::Display(bool headless, int width, int height, const std::string& title) {
+Display::Display(bool headless, int width, int height, const std::string& title)
+    : headless_(headless), width_(width), height_(height), title_(title) {
     textlayout::ClearCache();
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    backend_ = DisplayBackend::Create(headless, width, height, title);
-    renderer_ = std::make_unique<Renderer>(backend_->Renderer(), !backend_->Headless());
     input_ = std::make_unique<Input>(*this);
+}
+
+void Display::Open() {
+    if (backend_) return;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    backend_ = DisplayBackend::Create(headless_, width_, height_, title_);
+    renderer_ = std::make_unique<Renderer>(backend_->Renderer(), !backend_->Headless());
+    if (vsync_ >= 0) backend_->SetVSync(vsync_ == 1);
 }
 
 Display::~Display() {
@@ -33,9 +39,9 @@ Display::~Display() {
     textlayout::ReleaseFonts();
 }
 
-bool Display::Headless() const { return backend_->Headless(); }
-int Display::PixelWidth() const { return backend_->PixelWidth(); }
-int Display::PixelHeight() const { return backend_->PixelHeight(); }
+bool Display::Headless() const { return backend_ ? backend_->Headless() : headless_; }
+int Display::PixelWidth() const { return backend_ ? backend_->PixelWidth() : std::max(width_, 1); }
+int Display::PixelHeight() const { return backend_ ? backend_->PixelHeight() : std::max(height_, 1); }
 
 Vec2 Display::CanvasSize() const { return CanvasFor(PixelWidth(), PixelHeight()); }
 
@@ -62,11 +68,17 @@ Vec2 Display::CanvasToWindow(Vec2 c) const {
 
 DrawnArea Display::LastDrawn() const { return renderer_->LastDrawn(); }
 
-void Display::ReleaseTexture(const Sprite& sprite) { renderer_->ReleaseTexture(sprite); }
+void Display::ReleaseTexture(const Sprite& sprite) {
+    if (renderer_) renderer_->ReleaseTexture(sprite);
+}
 
-void Display::SetVSync(bool on) { backend_->SetVSync(on); }
+void Display::SetVSync(bool on) {
+    if (backend_) backend_->SetVSync(on);
+    else vsync_ = on ? 1 : 0;
+}
 
 bool Display::PumpEvents(Node& root) {
+    Open();
     bool keepOpen = true;
     backend_->PumpEvents([&](const DisplayEvent& e) {
         using Kind = DisplayEvent::Kind;
@@ -90,14 +102,22 @@ bool Display::PumpEvents(Node& root) {
 }
 
 void Display::Draw(Node& root, bool spreadPictures) {
+    Open();
     renderer_->DrawFrame(root, PixelWidth(), PixelHeight(), CanvasSize(), spreadPictures);
 }
 
-void Display::Present() { backend_->Present(); }
+void Display::Present() {
+    Open();
+    backend_->Present();
+}
 
-RgbImage Display::ReadBack() { return backend_->ReadBack(); }
+RgbImage Display::ReadBack() {
+    Open();
+    return backend_->ReadBack();
+}
 
 RgbImage Display::RenderToImage(Node& root, int w, int h, const std::vector<Node*>& hidden) {
+    Open();
     return renderer_->RenderToImage(root, w, h, CanvasSize(), hidden);
 }
 

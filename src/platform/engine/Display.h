@@ -5,6 +5,9 @@
 //     draw recorder, texture and text caches;
 //   - Input: hit-testing and pointer, drag, wheel and key routing.
 // This class wires them and computes the canvas from the drawing's pixel size (CanvasFor).
+// The back end opens at the first call that needs it (or Open): a window takes a tenth of a
+// second or more to open, and the game builds its first scene and decodes its pictures first.
+// Until then the drawing's size is the one asked for.
 #pragma once
 #include <memory>
 #include <string>
@@ -29,6 +32,7 @@ public:
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
+    void Open();
     bool Headless() const;
     int PixelWidth() const;    // window pixels
     int PixelHeight() const;
@@ -67,6 +71,10 @@ public:
     void ReleaseTexture(const Sprite& sprite);
 
 private:
+    bool headless_;
+    int width_, height_;
+    std::string title_;
+    int vsync_ = -1;   // asked for before the back end opened
     std::unique_ptr<DisplayBackend> backend_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Input> input_;

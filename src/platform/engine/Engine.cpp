@@ -162,6 +162,18 @@ Node& Engine::PersistentRoot() { return *persistentRoot_; }
 Node& Engine::OverlayRoot() { return *overlayRoot_; }
 Vec2 Engine::CanvasSize() const { return display_->CanvasSize(); }
 
+// The first frame opens the window, once the first scene is built and its pictures decode on
+// the decoder's threads; the sound device opens after it, so the two never initialise at once.
+void Engine::OpenDisplay() {
+    display_->Open();
+    audio_->Open();
+}
+
+Display& Engine::display() {
+    OpenDisplay();
+    return *display_;
+}
+
 void Engine::FitCanvas() {
     Vec2 c = display_->CanvasSize();
     root_->SetSizeDelta(c);
@@ -201,6 +213,7 @@ void Engine::Step() {
         }
     }
     lastStep_ = now;
+    OpenDisplay();
     inStep_ = true;
     struct Guard {
         bool& flag;
@@ -279,12 +292,14 @@ void Engine::SetVSync(bool on) { display_->SetVSync(on); }
 void Engine::LayOut() { LayoutGroup::RebuildDue(*root_); }
 
 RgbImage Engine::Screenshot() {
+    OpenDisplay();
     LayOut();
     display_->Draw(*root_);
     return display_->ReadBack();
 }
 
 RgbImage Engine::Capture(int width, int height, const std::vector<Node*>& hidden) {
+    OpenDisplay();
     LayOut();
     return display_->RenderToImage(*root_, width, height, hidden);
 }

@@ -99,7 +99,7 @@ public:
     Resources& resources() { return *resources_; }
     Audio& audio() { return *audio_; }
     Random& random() { return *random_; }
-    Display& display() { return *display_; }
+    Display& display();   // opens it (and then the sound device) when not open yet
     LayoutRegistry& layouts() { return *layouts_; }
 
     // Scenes.
@@ -155,6 +155,7 @@ public:
 
 private:
     void FitCanvas();   // the root follows the window: canvas size and safe area
+    void OpenDisplay();
     void RunPosted();
     void TakeDueHandOvers();
     void FinishFrame();

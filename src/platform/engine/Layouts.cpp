@@ -9,6 +9,7 @@
 #include "InputField.h"
 #include "LayoutGroup.h"
 #include "LayoutRegistry.h"
+#include "PictureDecoder.h"
 #include "Resources.h"
 #include "ScrollView.h"
 #include "Text.h"
@@ -319,6 +320,25 @@ Node* Layouts::Instantiate(const std::string& path, Node& parent) {
     const nlohmann::json* j = Resources::Get().TryLoadJson(path);
     if (!j) throw ContentError(path + ".json", "layout does not exist");
     return InstantiateJson(*j, path + ".json", parent);
+}
+
+void Layouts::Prefetch(const std::string& path) {
+    PictureDecoder* decoder = PictureDecoder::Current();
+    const nlohmann::json* j = Resources::Get().TryLoadJson(path);
+    if (!decoder || !j) return;
+    // Hidden parts are not shown at once: their pictures wait until they are.
+    auto walk = [&](const nlohmann::json& n, auto& self) -> void {
+        if (n.is_object()) {
+            auto active = n.find("active");
+            if (active != n.end() && active->is_boolean() && !active->get<bool>()) return;
+            auto sp = n.find("sprite");
+            if (sp != n.end() && sp->is_string())
+                if (const Sprite* s = Resources::Get().TryLoadSprite(sp->get<std::string>())) decoder->Prefetch(s);
+        }
+        if (n.is_structured())
+            for (const auto& child : n) self(child, self);
+    };
+    walk(*j, walk);
 }
 
 Node* Layouts::InstantiateJson(const nlohmann::json& j, const std::string& file, Node& parent) {

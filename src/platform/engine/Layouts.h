@@ -68,6 +68,9 @@ public:
         if (!t) throw ContentError(path, "root is not of the expected type");
         return t;
     }
+    // Starts decoding the pictures the layout at resource path shows, without building it (what
+    // its sprites name; unknown ones are left for Instantiate to report). A missing layout: nothing.
+    static void Prefetch(const std::string& path);
     // Builds a tree from JSON already loaded (tests); `file` names it in errors.
     static Node* InstantiateJson(const nlohmann::json& j, const std::string& file, Node& parent);
     // Checks a whole tree: every button's handler resolves. Throws ContentError(file) otherwise.
