@@ -91,8 +91,18 @@ std::string DefaultGalleryDir() {
 // gives it back whole; two arenas keep the threads from holding a heap each.
 void TuneHeap() {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+// The threshold is fixed once the first frame is shown: until then the start's few large buffers
+// reuse each other's pages (a fresh mapping for each is hundreds of page faults on the way to the
+// first frame), and what they leave in the heap is given back here.
+void FixMmapThreshold() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    malloc_trim(0);
 #endif
 }
 
@@ -172,6 +182,8 @@ int main(int argc, char** argv) {
         eng::Engine engine(cfg);
         fw::RegisterGame(engine);
         engine.LoadScene("Load");
+        // Posted work runs as a frame begins: this runs as the second one does.
+        engine.Post([&engine] { engine.Post(FixMmapThreshold); });
         if (automation) {
             eng::Automation bot(engine);
             return bot.RunStdio();
