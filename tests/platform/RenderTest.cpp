@@ -447,9 +447,10 @@ TEST_F(RenderTest, ShapedDevanagariClusterIsNarrowerThanItsLettersOneByOne) {
     EXPECT_LT(shaped, apart);
 }
 
-TEST_F(RenderTest, TextAtManySizesMeasuresAndDrawsAlikeWhileOldFontsAreClosed) {
-    // More sizes than stay open, outlined (two fonts a run) and plain, in three scripts; the
-    // first size again afterwards gives the same width and the same pixels.
+TEST_F(RenderTest, TextAtManySizesMeasuresAndDrawsAlikeThroughResizedFonts) {
+    // Many sizes, outlined (two fonts a run) and plain, in three scripts, through fonts resized
+    // from one size to the next; the first size again afterwards, and through fonts opened
+    // afresh, gives the same width and the same pixels.
     using textlayout::Face;
     const std::string line = "Fit \xe0\xa4\xb9\xe0\xa4\xbf \xe4\xb8\xad";
     auto draw = [&](int px) {
@@ -472,7 +473,10 @@ TEST_F(RenderTest, TextAtManySizesMeasuresAndDrawsAlikeWhileOldFontsAreClosed) {
         EXPECT_GT(textlayout::MeasureRun("Fit", Face::Latin, px, false), 0) << px;
         EXPECT_FALSE(draw(px).empty()) << px;
     }
-    textlayout::ClearCache();   // the shapes again, through the fonts reopened
+    textlayout::ClearCache();   // the shapes again, through the fonts resized back
+    EXPECT_EQ(textlayout::MeasureRun("Fit", Face::Latin, 30, false), width);
+    EXPECT_EQ(draw(30), first);
+    textlayout::ReleaseFonts();   // and through fonts opened at that size
     EXPECT_EQ(textlayout::MeasureRun("Fit", Face::Latin, 30, false), width);
     EXPECT_EQ(draw(30), first);
 }

@@ -69,22 +69,24 @@ const char* ScriptTag(Face face, const std::string& text) {
 
 struct FontKey {
     std::string file;
-    int index, px, outline;
+    int index, outline;
     bool bold;
     bool operator<(const FontKey& o) const {
-        return std::tie(file, index, px, outline, bold) < std::tie(o.file, o.index, o.px, o.outline, o.bold);
+        return std::tie(file, index, outline, bold) < std::tie(o.file, o.index, o.outline, o.bold);
     }
 };
 
 struct OpenFont {
     TTF_Font* font = nullptr;
+    int px = 0;          // the pixel size it is set to
     uint64_t used = 0;   // the font call that last asked for it
 };
 
-// An open font holds its own copy of the file's shaping tables and a glyph cache, about 200 KB;
-// text fitted to its box tries sizes it never uses again, so only the most recently used stay
-// open. Every caller uses the font it gets before asking for another but one (outline and
-// plain), so the one just returned is never the one closed.
+// An open font holds its own copy of the file's shaping tables (which HarfBuzz prepares at its
+// first shaping, most of a millisecond) and a glyph cache, about 200 KB; so one font of a file,
+// weight and outline serves every pixel size, set to the size asked for, and only the most
+// recently used stay open. Every caller uses the font it gets before asking for another but one
+// (outline and plain, at one size), so the one just returned is never changed or closed.
 constexpr size_t kOpenFontCap = 16;
 uint64_t g_fontCalls = 0;
 
@@ -130,11 +132,14 @@ TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = fals
     const FontSource& src = sit->second;
     if (src.file.empty()) return nullptr;
     px = std::clamp(px, 1, 1024);
-    FontKey key{src.file, src.index, px, outline, bold};
+    FontKey key{src.file, src.index, outline, bold};
     auto& fonts = Fonts();
     auto it = fonts.find(key);
     if (it != fonts.end()) {
         it->second.used = ++g_fontCalls;
+        if (it->second.px != px && TTF_SetFontSize(it->second.font, px) != 0)
+            throw ContentError(src.file, std::string("font cannot be sized: ") + TTF_GetError());
+        it->second.px = px;
         return it->second.font;
     }
     if (fonts.size() >= kOpenFontCap) {
@@ -151,7 +156,7 @@ TTF_Font* Font(Face face, bool bold, int px, int outline = 0, bool system = fals
     if (outline > 0) TTF_SetFontOutline(f, outline);
     // The content ships one CJK weight: bold is drawn emboldened.
     if (face == Face::Cjk && bold && src.file.find("Bold") == std::string::npos) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    fonts[key] = {f, ++g_fontCalls};
+    fonts[key] = {f, px, ++g_fontCalls};
     return f;
 }
 
