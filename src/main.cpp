@@ -88,10 +88,10 @@ std::string DefaultGalleryDir() {
 // hundred in a battle. By default glibc raises its mmap threshold each time such a buffer is
 // freed, after which they are carved from the heap, made on the decoder's threads in arenas of
 // their own, and the heap's peak crept up battle by battle. A fixed threshold maps every one and
-// gives it back whole; two arenas keep the threads from holding a heap each.
+// gives it back whole; one arena keeps the decoder's threads from holding heaps of their own.
 void TuneHeap() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 2);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

@@ -18,6 +18,7 @@ namespace eng {
 namespace {
 
 constexpr int kChannels = 16;
+constexpr int kRate = 44100, kSamples = 1024;
 bool g_open = false;
 
 const MixerLibrary& Mix() { return MixerLibrary::Get(); }
@@ -38,18 +39,36 @@ void Audio::Open() {
 }
 
 void Audio::OpenDevice() {
-    std::string why;
-    if (!MixerLibrary::Load(why)) {
-        openError_ = "audio: no mixer library (" + why + "); playing silently";
-        state_ = kFailed;
-        return;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = std::string("audio: no sound device (") + SDL_GetError() + "); playing silently";
         state_ = kFailed;
         return;
     }
-    if (Mix().OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+#ifndef __EMSCRIPTEN__
+    // The mixer's tree of libraries is loaded only once a device opens: without sound (a server,
+    // a test run) the game plays silently without it.
+    SDL_AudioSpec want{};
+    want.freq = kRate;
+    want.format = MIX_DEFAULT_FORMAT;
+    want.channels = 2;
+    want.samples = kSamples;
+    SDL_AudioDeviceID probe = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (probe == 0) {
+        openError_ = std::string("audio: no sound device opens (") + SDL_GetError() + "); playing silently";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_ = kFailed;
+        return;
+    }
+    SDL_CloseAudioDevice(probe);
+#endif
+    std::string why;
+    if (!MixerLibrary::Load(why)) {
+        openError_ = "audio: no mixer library (" + why + "); playing silently";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state_ = kFailed;
+        return;
+    }
+    if (Mix().OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kSamples) != 0) {
         openError_ = std::string("audio: cannot open the mixer (") + SDL_GetError() + "); playing silently";
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state_ = kFailed;
