@@ -32,8 +32,9 @@ TEST_F(PictureDecoderTest, PicturesShownAheadDecodeToTheSamePixelsAsOnTheirFirst
         SDL_Surface* got = s->Surface();
         ASSERT_NE(got, nullptr);
         bool opaque = false, white = false;
+        int opaqueInset = 0;
         std::string error;
-        SDL_Surface* direct = PictureDecoder::Decode(s->file, opaque, white, error);
+        SDL_Surface* direct = PictureDecoder::Decode(s->file, opaque, white, opaqueInset, error);
         ASSERT_NE(direct, nullptr) << error;
         EXPECT_EQ(s->opaque, opaque) << s->name;
         EXPECT_EQ(s->opaque, i % 3 != 0) << s->name;
@@ -95,8 +96,9 @@ TEST_F(PictureDecoderTest, APictureAskedForAtAShareIsAveragedOnAWorkerToThePixel
         SDL_Surface* got = d->TakeAveraged(s, share);
         EXPECT_EQ(got != nullptr, c.smaller);
         bool opaque = true, white = true;
+        int opaqueInset = 0;
         std::string error;
-        SDL_Surface* whole = PictureDecoder::Decode(s->file, opaque, white, error);
+        SDL_Surface* whole = PictureDecoder::Decode(s->file, opaque, white, opaqueInset, error);
         ASSERT_NE(whole, nullptr) << error;
         SDL_Surface* direct = PictureDecoder::Averaged(whole, share);
         if (got) {

@@ -240,6 +240,52 @@ TEST_F(RenderTest, ATurnedPictureWhoseUprightRectLiesOutsideTheCanvasStillShows)
     }
 }
 
+TEST_F(RenderTest, ASlicedPictureDrawsItsMiddleUnblendedOnlyWhereEveryPixelItReadsIsOpaque) {
+    // A picture with a half-transparent ring round an opaque middle, sliced 16 pixels in. The
+    // middle slice reads one pixel past its edge (filtering), so it replaces what lies under it
+    // only when the ring is at most 15 pixels wide; a large picture is not looked into.
+    struct Case {
+        const char* what;
+        int size, ring;
+        bool unblended;
+    };
+    const Case cases[] = {
+        {"a narrow ring", 64, 8, true},
+        {"a ring one pixel inside the slice", 64, 15, true},
+        {"a ring as wide as the slice", 64, 16, false},
+        {"a ring past the middle", 64, 40, false},
+        {"a large picture", 640, 8, false},
+    };
+    const double middle = (400.0 - 32) * (400.0 - 32) / (1080.0 * 1920);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string name = "Test/ring" + std::to_string(c.size) + "_" + std::to_string(c.ring);
+        SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, c.size, c.size, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(px, nullptr, SDL_MapRGBA(px->format, 0, 0, 200, 128));
+        SDL_Rect inner{c.ring, c.ring, c.size - 2 * c.ring, c.size - 2 * c.ring};
+        if (inner.w > 0) SDL_FillRect(px, &inner, SDL_MapRGBA(px->format, 0, 160, 0, 255));
+        IMG_SavePNG(px, (content_ + "/" + name + ".png").c_str());
+        SDL_FreeSurface(px);
+        auto* panel = Add<Image>(name);
+        panel->SetSprite(E().resources().LoadSprite(name));
+        panel->SetSlice(c.size == 64 ? 16 : 160);
+        if (c.size != 64) panel->SetLocalScale({0.1f, 0.1f, 1});
+        panel->SetSize(c.size == 64 ? Vec2{400, 400} : Vec2{4000, 4000});
+        for (int pass = 0; pass < 2; ++pass) E().Screenshot();   // the first draw decodes the picture
+        DrawnArea drawn = D().LastDrawn();
+        EXPECT_NEAR(drawn.opaque, 1 + (c.unblended ? middle : 0), 0.002);   // the clear, and the middle
+        RgbImage img = E().Screenshot();
+        Rgb centre = At(img, img.width / 2, img.height / 2);
+        if (c.ring * 2 < c.size) {   // the opaque green
+            EXPECT_EQ(centre.r, 0);
+            EXPECT_EQ(centre.g, 160);
+        } else {                     // the white background through the half-transparent blue
+            EXPECT_NEAR(centre.r, 127, 3);
+        }
+        panel->SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, AWhitePictureDrawsAsItsTintedRectangle) {
     // The same 16x16 white picture but for one dark corner pixel takes the ordinary picture path.
     platformtest::WriteSolidPng(content_ + "/Test/white.png", 16, 16, 255, 255, 255);

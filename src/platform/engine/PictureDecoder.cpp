@@ -41,7 +41,8 @@ PictureDecoder::~PictureDecoder() {
 
 PictureDecoder* PictureDecoder::Current() { return g_current; }
 
-SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool& white, std::string& error) {
+SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool& white, int& opaqueInset,
+                                    std::string& error) {
     SDL_Surface* raw = IMG_Load(file.c_str());
     if (!raw) {
         error = std::string("picture cannot be decoded: ") + IMG_GetError();
@@ -54,16 +55,25 @@ SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool&
         error = std::string("picture cannot be converted: ") + SDL_GetError();
         return nullptr;
     }
+    const int w = converted->w, h = converted->h;
+    // Only pictures the size of a panel's are read whole for their opaque inset.
+    const bool inset = static_cast<int64_t>(w) * h <= 512 * 512;
     opaque = white = true;
-    for (int y = 0; y < converted->h && opaque; ++y) {
+    int deepest = 0;   // past this inset every pixel is opaque
+    for (int y = 0; y < h && (opaque || inset); ++y) {
         const auto* row = static_cast<const Uint8*>(converted->pixels) + static_cast<size_t>(y) * converted->pitch;
-        for (int x = 0; x < converted->w; ++x) {
+        for (int x = 0; x < w; ++x) {
             const Uint8* px = row + x * 4;
-            if (px[3] != 255) { opaque = false; break; }
+            if (px[3] != 255) {
+                opaque = false;
+                if (!inset) break;
+                deepest = std::max(deepest, std::min({x, y, w - 1 - x, h - 1 - y}) + 1);
+            }
             if (px[0] != 255 || px[1] != 255 || px[2] != 255) white = false;
         }
     }
     white = white && opaque;
+    opaqueInset = inset && 2 * deepest < std::min(w, h) ? deepest : -1;
     return converted;
 }
 
@@ -151,12 +161,14 @@ void PictureDecoder::Work() {
             std::string file = job->file;
             lock.unlock();
             bool opaque = false, white = false;
+            int opaqueInset = -1;
             std::string error;
-            SDL_Surface* s = Decode(file, opaque, white, error);
+            SDL_Surface* s = Decode(file, opaque, white, opaqueInset, error);
             lock.lock();
             job->surface = s;
             job->opaque = opaque;
             job->white = white;
+            job->opaqueInset = opaqueInset;
             job->error = error;
             job->averagedAt = 1.f;
             held_ += Bytes(s);
@@ -200,12 +212,13 @@ SDL_Surface* PictureDecoder::TakeAveraged(const Sprite* s, float detail) {
     job.state = DecodeJob::State::Taken;
     s->opaque = job.opaque;
     s->white = job.white;
+    s->opaqueInset = job.opaqueInset;
     std::shared_ptr<DecodeJob> keep = std::move(s->pending);
     Forget(job);
     return out;
 }
 
-SDL_Surface* PictureDecoder::Take(DecodeJob& job, const std::string& path, bool& opaque, bool& white) {
+SDL_Surface* PictureDecoder::Take(DecodeJob& job, const Sprite& s) {
     std::unique_lock<std::mutex> lock(mutex_);
     // A running job may finish and then be dropped by a later one before this thread wakes, so
     // both ends of the wait are answered.
@@ -216,14 +229,15 @@ SDL_Surface* PictureDecoder::Take(DecodeJob& job, const std::string& path, bool&
     job.state = DecodeJob::State::Taken;
     held_ -= Bytes(out);
     Forget(job);
-    if (failed) throw ContentError(path + ".png", job.error);
+    if (failed) throw ContentError(s.path + ".png", job.error);
     if (out && job.averagedAt < 1.f) {   // averaged down: the caller decodes the whole picture
         SDL_FreeSurface(out);
         out = nullptr;
     }
     if (!out) return nullptr;   // not started, or dropped: the caller decodes it
-    opaque = job.opaque;
-    white = job.white;
+    s.opaque = job.opaque;
+    s.white = job.white;
+    s.opaqueInset = job.opaqueInset;
     return out;
 }
 

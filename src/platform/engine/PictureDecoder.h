@@ -31,6 +31,7 @@ struct DecodeJob {
     std::string file;
     SDL_Surface* surface = nullptr;
     bool opaque = false, white = false;
+    int opaqueInset = -1;
     std::string error;   // set when the file cannot be decoded
     float detail = 1.f;        // the share per side the renderer draws it at
     float averagedAt = 1.f;    // the share `surface` holds (1: the whole picture)
@@ -57,12 +58,15 @@ public:
     // takes the job (sets the sprite's opaque and white). Null otherwise (the caller averages).
     SDL_Surface* TakeAveraged(const Sprite* s, float detail);
     // The decoded pixels of the job (waiting while it runs), or null when it had not started
-    // (the caller decodes it now). Throws ContentError for a file that cannot be decoded.
-    SDL_Surface* Take(DecodeJob& job, const std::string& path, bool& opaque, bool& white);
+    // (the caller decodes it now); sets what the pixels tell of `s`. Throws ContentError for a
+    // file that cannot be decoded.
+    SDL_Surface* Take(DecodeJob& job, const Sprite& s);
 
     // Decodes a PNG into the one pixel format pictures use, and tells whether every pixel is
-    // opaque and whether every one is opaque white. Null with `error` set on failure.
-    static SDL_Surface* Decode(const std::string& file, bool& opaque, bool& white, std::string& error);
+    // opaque, whether every one is opaque white, and (small pictures) past which inset from the
+    // edges every one is opaque (Sprite::opaqueInset). Null with `error` set on failure.
+    static SDL_Surface* Decode(const std::string& file, bool& opaque, bool& white, int& opaqueInset,
+                               std::string& error);
     // `src` averaged down to `detail` of each side (rounded, at least one pixel), or null when
     // that is not smaller than it on both sides. The caller frees the result.
     static SDL_Surface* Averaged(const SDL_Surface* src, float detail);

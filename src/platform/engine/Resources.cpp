@@ -139,10 +139,10 @@ SDL_Surface* Sprite::Surface() const {
     if (surface || file.empty()) return surface;
     if (std::shared_ptr<DecodeJob> job = std::move(pending)) {
         if (PictureDecoder* d = PictureDecoder::Current())
-            if ((surface = d->Take(*job, path, opaque, white))) return surface;
+            if ((surface = d->Take(*job, *this))) return surface;
     }
     std::string error;
-    surface = PictureDecoder::Decode(file, opaque, white, error);
+    surface = PictureDecoder::Decode(file, opaque, white, opaqueInset, error);
     if (!surface) throw ContentError(path + ".png", error);
     return surface;
 }

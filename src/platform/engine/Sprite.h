@@ -29,6 +29,9 @@ struct Sprite {
     // Every pixel opaque white (known once decoded): drawn as a rectangle filled with its tint,
     // which costs a fraction of a stretched, filtered, blended copy.
     mutable bool white = false;
+    // Pixels from each edge past which every pixel is opaque (the middle of a panel's picture,
+    // whose middle slice then replaces what lies under it without blending), -1 when none is.
+    mutable int opaqueInset = -1;
     std::string file;                         // the PNG to decode, "" when made in code
     mutable std::shared_ptr<DecodeJob> pending;   // a decode asked for ahead of the first draw
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache

@@ -232,6 +232,21 @@ void Renderer::DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_C
     recorder_.EndGeometry(tex);
 }
 
+// Whether every texel a filtered copy of the quad's part of the texture reads (one texel past
+// its edges) lies inside the picture's opaque middle, in a texture that may keep fewer pixels
+// (averaged down, a texel is opaque when every pixel it averages is).
+bool Renderer::OpaqueWhereSampled(SDL_Texture* tex, const Sprite& sp, const Quad& q) {
+    if (!tex || sp.opaqueInset < 0) return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    if (tw <= 0 || th <= 0) return false;
+    SDL_Rect src = SourceRect(tex, q.u0, q.vt, q.u1, q.vb);
+    const double kx = static_cast<double>(sp.width) / tw, ky = static_cast<double>(sp.height) / th;
+    const double d = sp.opaqueInset;
+    return (src.x - 1) * kx >= d && (src.x + src.w + 1) * kx <= sp.width - d && (src.y - 1) * ky >= d &&
+           (src.y + src.h + 1) * ky <= sp.height - d;
+}
+
 // A picture's `src` rectangle whose top-left lands at `tl` with its top edge along `w` and
 // its left edge along `h` (pixels): a turned (or mirrored) copy when those edges are square to
 // each other, which renderers do far faster than triangles. False for a skewed shape.
@@ -318,7 +333,8 @@ void Renderer::DrawImage(const Image& img) {
     // Upright, a white picture fills its rect with its tint to the pixel; turned, the renderers'
     // textured triangles round differently from plain ones, so it stays a picture.
     bool white = sp && sp->white && xf.b == 0.f && xf.c == 0.f && xf.a > 0.f && xf.d < 0.f;
-    for (Quad q : quads) {
+    for (size_t k = 0; k < quads.size(); ++k) {
+        Quad q = quads[k];
         if (mode == FillMode::Horizontal) {
             float lim = x0 + (x1 - x0) * amount;
             if (q.x0 >= lim) continue;
@@ -336,10 +352,12 @@ void Renderer::DrawImage(const Image& img) {
                 q.y1 = lim;
             }
         }
+        // The middle of a sliced picture is often opaque where the rest is not (a panel's).
+        bool opaqueMiddle = quads.size() == 9 && k == 4 && OpaqueWhereSampled(tex, *sp, q);
         if (white)
             DrawQuad(nullptr, xf, q, sc);   // the same pixels as the stretched white picture, tinted
         else
-            DrawQuad(tex, xf, q, sc, sp && sp->opaque && slice <= 0);
+            DrawQuad(tex, xf, q, sc, opaqueMiddle || (sp && sp->opaque && slice <= 0));
     }
 }
 

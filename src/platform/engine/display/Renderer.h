@@ -81,6 +81,7 @@ private:
     bool AsTurnedCopy(SDL_Texture* tex, const Affine& xf, const DrawVertex* v, int n, const int* idx, int ni,
                       float alpha);
     void Emit(const Affine& xf, const Quad& q, SDL_Color col);
+    static bool OpaqueWhereSampled(SDL_Texture* tex, const Sprite& sp, const Quad& q);
 
     SDL_Renderer* target_;
     bool blinkingCaret_;
