@@ -91,7 +91,8 @@ void DrawRecorder::EndGeometry(SDL_Texture* tex) {
     cmds_.push_back(c);
 }
 
-void DrawRecorder::Replay(SDL_Renderer* renderer) const {
+void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude) {
+    if (occlude) Occlude();
     size_t from = 0;
     if (cover_ < cmds_.size()) {
         from = cover_;
@@ -105,14 +106,17 @@ void DrawRecorder::Replay(SDL_Renderer* renderer) const {
     auto setDrawMode = [&](SDL_BlendMode m) {
         if (m != drawMode) SDL_SetRenderDrawBlendMode(renderer, drawMode = m);
     };
+    const SDL_Rect* clip = nullptr;
     for (size_t i = from; i < cmds_.size(); ++i) {
         const DrawCmd& c = cmds_[i];
         switch (c.kind) {
             case DrawCmd::Kind::Copy:
+                if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);
                 SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
                 SDL_SetTextureAlphaMod(c.tex, c.col.a);
                 SDL_SetTextureBlendMode(c.tex, blend(c));
                 SDL_RenderCopyF(renderer, c.tex, &c.src, &c.dst);
+                if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, clip);
                 break;
             case DrawCmd::Kind::CopyTurned:
                 SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
@@ -122,9 +126,11 @@ void DrawRecorder::Replay(SDL_Renderer* renderer) const {
                                   c.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
                 break;
             case DrawCmd::Kind::Fill:
+                if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);
                 setDrawMode(blend(c));
                 SDL_SetRenderDrawColor(renderer, c.col.r, c.col.g, c.col.b, c.col.a);
                 SDL_RenderFillRectF(renderer, &c.dst);
+                if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, clip);
                 break;
             case DrawCmd::Kind::Geometry:
                 if (c.tex)
@@ -134,7 +140,8 @@ void DrawRecorder::Replay(SDL_Renderer* renderer) const {
                 SDL_RenderGeometry(renderer, c.tex, verts_.data() + c.v0, c.vn, idx_.data() + c.i0, c.in);
                 break;
             case DrawCmd::Kind::Clip:
-                SDL_RenderSetClipRect(renderer, c.src.w > 0 || c.src.h > 0 ? &c.src : nullptr);
+                clip = c.src.w > 0 || c.src.h > 0 ? &c.src : nullptr;
+                SDL_RenderSetClipRect(renderer, clip);
                 break;
         }
     }
@@ -157,7 +164,17 @@ DrawnArea DrawRecorder::Drawn() const {
         const DrawCmd& c = cmds_[i];
         switch (c.kind) {
             case DrawCmd::Kind::Copy:
-            case DrawCmd::Kind::Fill: (Replaces(c) ? opaque : blended) += cut(c.dst); break;
+            case DrawCmd::Kind::Fill: {
+                SDL_FRect r = c.dst;
+                if (c.cut.w > 0) {
+                    float x0 = std::max(r.x, static_cast<float>(c.cut.x)), y0 = std::max(r.y, static_cast<float>(c.cut.y));
+                    float x1 = std::min(r.x + r.w, static_cast<float>(c.cut.x + c.cut.w));
+                    float y1 = std::min(r.y + r.h, static_cast<float>(c.cut.y + c.cut.h));
+                    r = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+                }
+                (Replaces(c) ? opaque : blended) += cut(r);
+                break;
+            }
             case DrawCmd::Kind::CopyTurned: blended += cut(c.dst); break;   // its upright rect: the same area
             case DrawCmd::Kind::Geometry: {
                 auto at = [&](int k) { return verts_[static_cast<size_t>(c.v0 + idx_[static_cast<size_t>(c.i0 + k)])].position; };
@@ -179,6 +196,88 @@ DrawnArea DrawRecorder::Drawn() const {
     }
     double screen = static_cast<double>(tw) * th;
     return screen > 0 ? DrawnArea{blended / screen, opaque / screen} : DrawnArea{};
+}
+
+// The frame's largest opaque, unclipped draw after the replay's start (a panel's middle, a
+// full-width bar) hides what the draws before it put under it: those wholly inside it are left
+// out, and a large copy or fill that reaches round it is drawn as up to four parts clipped to the
+// bands about it, so its pixels outside stay exactly as they were and none go under it.
+void DrawRecorder::Occlude() {
+    const size_t from = cover_ < cmds_.size() ? cover_ : 0;
+    const double screen = static_cast<double>(targetW_) * targetH_;
+    size_t best = SIZE_MAX;
+    double bestArea = 0.05 * screen;   // smaller ones save less than their parts cost
+    bool clipped = false;
+    for (size_t i = from; i < cmds_.size(); ++i) {
+        const DrawCmd& c = cmds_[i];
+        if (c.kind == DrawCmd::Kind::Clip) clipped = c.src.w > 0 || c.src.h > 0;
+        if (clipped || i == from || (c.kind != DrawCmd::Kind::Copy && c.kind != DrawCmd::Kind::Fill) || !Replaces(c))
+            continue;
+        double area = static_cast<double>(c.dst.w) * c.dst.h;
+        if (area > bestArea) { best = i; bestArea = area; }
+    }
+    if (best == SIZE_MAX) return;
+    // Its pixels: the centres inside its rect, whose edges are whole pixels.
+    const SDL_FRect& d = cmds_[best].dst;
+    const int hx0 = std::max(0, static_cast<int>(std::lround(d.x))), hy0 = std::max(0, static_cast<int>(std::lround(d.y)));
+    const int hx1 = std::min(targetW_, static_cast<int>(std::lround(d.x + d.w)));
+    const int hy1 = std::min(targetH_, static_cast<int>(std::lround(d.y + d.h)));
+    if (hx1 <= hx0 || hy1 <= hy0) return;
+    occluded_.clear();
+    occluded_.insert(occluded_.end(), cmds_.begin(), cmds_.begin() + static_cast<std::ptrdiff_t>(from));
+    SDL_Rect clip{0, 0, targetW_, targetH_};
+    for (size_t i = from; i < best; ++i) {
+        const DrawCmd& c = cmds_[i];
+        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // what it can reach
+        switch (c.kind) {
+            case DrawCmd::Kind::Clip:
+                clip = c.src.w > 0 || c.src.h > 0 ? c.src : SDL_Rect{0, 0, targetW_, targetH_};
+                occluded_.push_back(c);
+                continue;
+            case DrawCmd::Kind::Geometry:
+                x0 = x1 = verts_[static_cast<size_t>(c.v0)].position.x;
+                y0 = y1 = verts_[static_cast<size_t>(c.v0)].position.y;
+                for (int k = c.v0; k < c.v0 + c.vn; ++k) {
+                    const SDL_FPoint& p = verts_[static_cast<size_t>(k)].position;
+                    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
+                }
+                break;
+            case DrawCmd::Kind::CopyTurned: {
+                float r = std::hypot(c.dst.w, c.dst.h) / 2, cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
+                x0 = cx - r; x1 = cx + r; y0 = cy - r; y1 = cy + r;
+                break;
+            }
+            default: x0 = c.dst.x; y0 = c.dst.y; x1 = c.dst.x + c.dst.w; y1 = c.dst.y + c.dst.h; break;
+        }
+        // Within the clip, where it can reach.
+        float rx0 = std::max(x0, static_cast<float>(clip.x)), ry0 = std::max(y0, static_cast<float>(clip.y));
+        float rx1 = std::min(x1, static_cast<float>(clip.x + clip.w)), ry1 = std::min(y1, static_cast<float>(clip.y + clip.h));
+        if (rx0 >= static_cast<float>(hx0) && ry0 >= static_cast<float>(hy0) && rx1 <= static_cast<float>(hx1) &&
+            ry1 <= static_cast<float>(hy1))
+            continue;   // every pixel it reaches is under the hiding draw
+        bool parts = (c.kind == DrawCmd::Kind::Copy || c.kind == DrawCmd::Kind::Fill) && c.cut.w == 0 &&
+                     static_cast<double>(std::max(0.f, std::min(rx1, static_cast<float>(hx1)) - std::max(rx0, static_cast<float>(hx0)))) *
+                             std::max(0.f, std::min(ry1, static_cast<float>(hy1)) - std::max(ry0, static_cast<float>(hy0))) >=
+                         0.05 * screen;
+        if (!parts) {
+            occluded_.push_back(c);
+            continue;
+        }
+        // Above, below, left and right of the hiding draw, within the clip.
+        const SDL_Rect bands[4] = {{0, 0, targetW_, hy0},
+                                   {0, hy1, targetW_, targetH_ - hy1},
+                                   {0, hy0, hx0, hy1 - hy0},
+                                   {hx1, hy0, targetW_ - hx1, hy1 - hy0}};
+        for (const SDL_Rect& band : bands) {
+            SDL_Rect part{};
+            if (band.w <= 0 || band.h <= 0 || !SDL_IntersectRect(&band, &clip, &part)) continue;
+            DrawCmd piece = c;
+            piece.cut = part;
+            occluded_.push_back(piece);
+        }
+    }
+    occluded_.insert(occluded_.end(), cmds_.begin() + static_cast<std::ptrdiff_t>(best), cmds_.end());
+    cmds_.swap(occluded_);   // the commands before `from` (and the cover) keep their places
 }
 
 }  // namespace eng

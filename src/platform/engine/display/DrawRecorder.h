@@ -29,6 +29,7 @@ public:
         bool flipped = false;     // CopyTurned: upside down before turning
         bool opaque = false;      // Copy, Fill: no transparent pixel (drawn without blending at full alpha)
         int v0 = 0, vn = 0, i0 = 0, in = 0;   // Geometry: ranges in the frame's vertex and index lists
+        SDL_Rect cut{};           // Copy, Fill (w > 0): drawn only inside it, a part of the clip in force
     };
 
     // Starts a frame into a target of w x h pixels.
@@ -43,8 +44,11 @@ public:
     void AddIndex(int i) { idx_.push_back(i); }
     int GeometryVertices() const { return static_cast<int>(verts_.size()) - geomV_; }
     void EndGeometry(SDL_Texture* tex);
-    // Draws the recorded frame: from the last covering command, or over a white clear.
-    void Replay(SDL_Renderer* renderer) const;
+    // Draws the recorded frame: from the last covering command, or over a white clear. With
+    // `occlude`, what the frame's largest opaque draw hides of the draws before it is left out
+    // (those inside it wholly, large ones around it drawn in clipped parts): for renderers whose
+    // clip only masks pixels (not the software one, which shifts a clipped scaled copy).
+    void Replay(SDL_Renderer* renderer, bool occlude = false);
     // What Replay fills, each draw cut to the target and the clip in force (triangles uncut).
     DrawnArea Drawn() const;
 
@@ -60,6 +64,9 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};   // while clipped_
     size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
+    std::vector<DrawCmd> occluded_;   // Occlude's list, swapped in
+
+    void Occlude();
 };
 
 }  // namespace eng
