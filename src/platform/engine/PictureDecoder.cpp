@@ -6,6 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 #include "ContentError.h"
 #include "Sprite.h"
 #include "display/AreaAverage.h"
@@ -150,6 +156,11 @@ bool PictureDecoder::Ready(const Sprite* s, float detail) {
 }
 
 void PictureDecoder::Work() {
+#ifdef __linux__
+    // Decodes yield the processor to the frame (and to a software renderer's drawing threads):
+    // a picture shows a frame later rather than a frame running late.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+#endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });

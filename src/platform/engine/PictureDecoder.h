@@ -7,7 +7,8 @@
 // may ask for the pixels averaged down to the share it draws; the worker does that too.
 // Results are the same pixels whichever thread decodes, so screenshots do not change. Decoded
 // pixels nobody has taken yet are held up to a budget (a headless run draws only when asked);
-// past it the oldest are dropped and decode again on their first draw.
+// past it the oldest are dropped and decode again on their first draw. The workers run at a lower
+// priority than the frame, so a burst of decodes (a tab's pictures) does not slow its drawing.
 //   decoder.Prefetch(sprite);      // from Image when it is shown
 //   if (decoder.Ready(sprite, 0.5f)) ...   // from a window frame: draw it now or later
 //   SDL_Surface* s = sprite->Surface();   // takes the decoded pixels
