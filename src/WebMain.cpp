@@ -106,6 +106,8 @@ int main(int argc, char** argv) {
         eng::Log::SetFile("");
         fw::RegisterGame(*g.engine);
         g.engine->LoadScene("Load");
+        // The canvas takes its size as the display opens; the page reads it once started.
+        g.engine->display();
         g.bot = std::make_unique<eng::Automation>(*g.engine);
     } catch (const eng::ContentError& e) {
         EM_ASM({ Module.fwFatal(UTF8ToString($0)); }, (std::string("content error: ") + e.what()).c_str());
