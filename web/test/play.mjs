@@ -448,14 +448,17 @@ async function sameReplies(browser) {
     await page.goto(url + '?seed=1&paused', { waitUntil: 'load' });
     await page.evaluate(() => fernwhistle.ready);
     const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    // An advance's `drawn` tells what its frame filled: the page draws every step, the headless
+    // program none, so it is left out of the comparison.
+    const comparable = r => JSON.stringify({ ...r, drawn: undefined });
     const inPage = [];
-    for (const line of script) inPage.push(JSON.stringify(await page.evaluate(l => fernwhistle.command(l), line)));
+    for (const line of script) inPage.push(comparable(await page.evaluate(l => fernwhistle.command(l), line)));
     const data = mkdtempSync(join(tmpdir(), 'fw-web-protocol-'));
     const out = execFileSync(native, ['--headless', '--automation', '--seed', '1', '--data-dir', data, '--size', size.join('x')],
       { input: script.join('\n') + '\nquit\n', encoding: 'utf8', stdio: ['pipe', 'pipe', 'ignore'] });
     rmSync(data, { recursive: true, force: true });
     // Parsed and written again: the same values, whatever the number formatting (540.0 and 540).
-    const natively = out.trim().split('\n').slice(0, script.length).map(l => JSON.stringify(JSON.parse(l)));
+    const natively = out.trim().split('\n').slice(0, script.length).map(l => comparable(JSON.parse(l)));
     script.forEach((line, i) => {
       if (inPage[i] !== natively[i]) run.problems.push(`${line}: page ${inPage[i]}, native ${natively[i]}`);
     });
