@@ -30,6 +30,8 @@ import fwdriver  # noqa: E402
 FRAME = 1 / 60
 SIZES = ("540x960", "1080x1920")
 TABS = 12   # wardrobe categories
+# A game too old to say what its frames fill is compared with a floor filling one screen.
+ONE_SCREEN = {"blended": 1.0, "opaque": 0.0}
 
 
 def cpu_ns(pid):
@@ -144,7 +146,7 @@ def frame_times(g, frames, floor=None):
     for _ in range(frames):
         t, c = time.perf_counter(), cpu_ns(g.pid)
         r = g.ok(f"advance {FRAME}")
-        out.add((time.perf_counter() - t) * 1000, (cpu_ns(g.pid) - c) / 1e6, r.get("drawn"))
+        out.add((time.perf_counter() - t) * 1000, (cpu_ns(g.pid) - c) / 1e6, r.get("drawn", ONE_SCREEN))
         if floor is not None:
             fw, fc = floor.frame(out.blended[-1], out.opaque[-1])
             out.floor_wall.append(fw)
