@@ -97,9 +97,10 @@ void TuneHeap() {
 
 // The threshold is fixed once the first frame is shown: until then the start's few large buffers
 // reuse each other's pages (a fresh mapping for each is hundreds of page faults on the way to the
-// first frame), and what they leave in the heap is given back here. Up to 1 MB free at the top
-// of the heap is kept: a frame's buffers come and go there, and handing each back to the system
-// and faulting it in again was some twenty brk calls and a few milliseconds a frame on home.
+// first frame), and what they leave in the heap is given back here. Up to 8 MB free at the top
+// of the heap is kept: the software rasteriser's buffers for a frame (about 3 MB in small
+// blocks) come and go there, and handing them back to the system and faulting them in again
+// was some twenty brk calls and over 400 page faults a frame.
 void FixMmapThreshold() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
