@@ -11,6 +11,26 @@ namespace {
 // pixels at the cost of reading the target.
 bool Replaces(const DrawRecorder::DrawCmd& c) { return c.opaque && c.col.a == 255; }
 
+// The box of target pixels a draw can reach.
+struct Reach {
+    float x0, y0, x1, y1;
+};
+
+// A copy turned about its centre reaches no further than its diagonal.
+Reach TurnedReach(const SDL_FRect& d) {
+    float r = std::hypot(d.w, d.h) / 2, cx = d.x + d.w / 2, cy = d.y + d.h / 2;
+    return {cx - r, cy - r, cx + r, cy + r};
+}
+
+Reach VertexReach(const std::vector<SDL_Vertex>& verts, size_t from, size_t to) {
+    Reach r{verts[from].position.x, verts[from].position.y, verts[from].position.x, verts[from].position.y};
+    for (size_t i = from; i < to; ++i) {
+        const SDL_FPoint& p = verts[i].position;
+        r = {std::min(r.x0, p.x), std::min(r.y0, p.y), std::max(r.x1, p.x), std::max(r.y1, p.y)};
+    }
+    return r;
+}
+
 }  // namespace
 
 void DrawRecorder::Begin(int w, int h) {
@@ -42,12 +62,9 @@ bool DrawRecorder::Shows(float x0, float y0, float x1, float y1) const {
 }
 
 void DrawRecorder::Record(const DrawCmd& c, bool opaque) {
-    float x0 = c.dst.x, y0 = c.dst.y, x1 = c.dst.x + c.dst.w, y1 = c.dst.y + c.dst.h;
-    if (c.kind == DrawCmd::Kind::CopyTurned) {   // turned about its centre: within its diagonal
-        float r = std::hypot(c.dst.w, c.dst.h) / 2, cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-        x0 = cx - r; x1 = cx + r; y0 = cy - r; y1 = cy + r;
-    }
-    if (!Shows(x0, y0, x1, y1)) return;
+    Reach r = c.kind == DrawCmd::Kind::CopyTurned ? TurnedReach(c.dst)
+                                                  : Reach{c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h};
+    if (!Shows(r.x0, r.y0, r.x1, r.y1)) return;
     if (opaque && c.col.a == 255 && Covers(c.dst)) cover_ = cmds_.size();
     cmds_.push_back(c);
     cmds_.back().opaque = opaque;
@@ -72,13 +89,8 @@ void DrawRecorder::BeginGeometry() {
 void DrawRecorder::EndGeometry(SDL_Texture* tex) {
     int vn = static_cast<int>(verts_.size()) - geomV_, in = static_cast<int>(idx_.size()) - geomI_;
     if (in > 0) {
-        float x0 = verts_[static_cast<size_t>(geomV_)].position.x, x1 = x0;
-        float y0 = verts_[static_cast<size_t>(geomV_)].position.y, y1 = y0;
-        for (size_t i = static_cast<size_t>(geomV_); i < verts_.size(); ++i) {
-            x0 = std::min(x0, verts_[i].position.x); x1 = std::max(x1, verts_[i].position.x);
-            y0 = std::min(y0, verts_[i].position.y); y1 = std::max(y1, verts_[i].position.y);
-        }
-        if (!Shows(x0, y0, x1, y1)) in = 0;
+        Reach r = VertexReach(verts_, static_cast<size_t>(geomV_), verts_.size());
+        if (!Shows(r.x0, r.y0, r.x1, r.y1)) in = 0;
     }
     if (in <= 0) {
         verts_.resize(static_cast<size_t>(geomV_));
@@ -228,27 +240,19 @@ void DrawRecorder::Occlude() {
     SDL_Rect clip{0, 0, targetW_, targetH_};
     for (size_t i = from; i < best; ++i) {
         const DrawCmd& c = cmds_[i];
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // what it can reach
+        Reach reach{c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h};
         switch (c.kind) {
             case DrawCmd::Kind::Clip:
                 clip = c.src.w > 0 || c.src.h > 0 ? c.src : SDL_Rect{0, 0, targetW_, targetH_};
                 occluded_.push_back(c);
                 continue;
             case DrawCmd::Kind::Geometry:
-                x0 = x1 = verts_[static_cast<size_t>(c.v0)].position.x;
-                y0 = y1 = verts_[static_cast<size_t>(c.v0)].position.y;
-                for (int k = c.v0; k < c.v0 + c.vn; ++k) {
-                    const SDL_FPoint& p = verts_[static_cast<size_t>(k)].position;
-                    x0 = std::min(x0, p.x); x1 = std::max(x1, p.x); y0 = std::min(y0, p.y); y1 = std::max(y1, p.y);
-                }
+                reach = VertexReach(verts_, static_cast<size_t>(c.v0), static_cast<size_t>(c.v0 + c.vn));
                 break;
-            case DrawCmd::Kind::CopyTurned: {
-                float r = std::hypot(c.dst.w, c.dst.h) / 2, cx = c.dst.x + c.dst.w / 2, cy = c.dst.y + c.dst.h / 2;
-                x0 = cx - r; x1 = cx + r; y0 = cy - r; y1 = cy + r;
-                break;
-            }
-            default: x0 = c.dst.x; y0 = c.dst.y; x1 = c.dst.x + c.dst.w; y1 = c.dst.y + c.dst.h; break;
+            case DrawCmd::Kind::CopyTurned: reach = TurnedReach(c.dst); break;
+            default: break;
         }
+        const auto [x0, y0, x1, y1] = reach;
         // Within the clip, where it can reach.
         float rx0 = std::max(x0, static_cast<float>(clip.x)), ry0 = std::max(y0, static_cast<float>(clip.y));
         float rx1 = std::min(x1, static_cast<float>(clip.x + clip.w)), ry1 = std::min(y1, static_cast<float>(clip.y + clip.h));
