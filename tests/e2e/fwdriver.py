@@ -255,33 +255,27 @@ def dress_up_and_save(g, shots=None, item=2):
 
 # ---- X server
 
-def free_display():
-    for n in range(90, 200):
-        if not os.path.exists(f"/tmp/.X{n}-lock") and not os.path.exists(f"/tmp/.X11-unix/X{n}"):
-            return n
-    raise RuntimeError("no free X display number")
-
-
 class Xvfb:
     """A private X server for one run; stopped on exit."""
 
     def __init__(self, width=1280, height=1024):
         if not shutil.which("Xvfb"):
             raise RuntimeError("Xvfb is not installed (scripts/setup.sh installs it)")
-        for _ in range(5):
-            self.number = free_display()
-            self.display = f":{self.number}"
-            self.proc = subprocess.Popen(["Xvfb", self.display, "-screen", "0",
-                                          f"{width}x{height}x24", "-nolisten", "tcp"],
-                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for _ in range(100):
-                if os.path.exists(f"/tmp/.X11-unix/X{self.number}"):
-                    return
-                if self.proc.poll() is not None:
-                    break
-                time.sleep(0.05)
+        # The server picks a free display number and writes it to the pipe, so runs started at
+        # the same moment never share a display.
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                      f"{width}x{height}x24", "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                     pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            line = pipe.readline().strip()
+        if not line.isdigit():
             self.stop()
-        raise RuntimeError("Xvfb did not start")
+            raise RuntimeError("Xvfb did not start")
+        self.number = int(line)
+        self.display = f":{self.number}"
 
     def stop(self):
         if self.proc.poll() is None:

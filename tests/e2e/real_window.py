@@ -25,7 +25,7 @@ def main():
     prog, build = sys.argv[1], sys.argv[2]
     results = {}
     sizes = ("540x960", "540x1200")
-    servers = [fwdriver.Xvfb(1280, 1400) for _ in sizes]   # one after the other: each picks a free display
+    servers = [fwdriver.Xvfb(1280, 1400) for _ in sizes]   # each server picks its own free display
     threads = [threading.Thread(target=play, args=(prog, build, size, x, results)) for size, x in zip(sizes, servers)]
     for t in threads:
         t.start()
