@@ -383,6 +383,57 @@ TEST_F(RenderTest, TextGrowingFrameByFrameIsDrawnScaledAndLaidOutAgainOnceItSett
     EXPECT_EQ(settled.pixels, still.pixels);
 }
 
+TEST_F(RenderTest, APlanAsksForPicturesAtTheShareTheFrameDrawsThemAtAndChangesNoPixelOfIt) {
+    // A window's first frame is planned while the window opens: each picture is asked of the
+    // decoder at the share of its pixels the frame will draw (540 pixels across a 1080 canvas),
+    // labels are made without textures, and the frame drawn after it is the frame drawn without.
+    struct Case {
+        int w, h;
+        Vec2 size;
+        float share;
+    } cases[] = {
+        {400, 400, {200, 200}, 0.25f},
+        {400, 400, {600, 600}, 0.75f},
+        {400, 200, {400, 200}, 0.5f},
+        {100, 100, {300, 300}, 1.f},   // drawn larger than it is: whole
+    };
+    std::vector<const Sprite*> sprites;
+    float y = 700;
+    for (const Case& c : cases) {
+        std::string name = "Plan/p" + std::to_string(sprites.size());
+        platformtest::WriteSolidPng(content_ + "/" + name + ".png", c.w, c.h, 30, static_cast<uint8_t>(40 * sprites.size()),
+                                    200, 170);
+        auto* img = Add<Image>(name);
+        img->SetSprite(E().resources().LoadSprite(name));
+        img->SetSize(c.size);
+        img->SetAnchoredPosition({0, y});
+        y -= c.size.y / 2 + 120;
+        sprites.push_back(img->GetSprite());
+    }
+    auto* label = Add<Text>("label");
+    label->SetSize({900, 200});
+    label->SetFontSize(60);
+    label->SetOutline(4, {0.2f, 0.1f, 0.6f, 1});
+    label->SetColor({0, 0, 0, 1});
+    label->SetText("Planned label");
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    RgbImage unplanned = Renderer(target, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
+    ASSERT_GT(InkPixels(unplanned), 1000);
+    // That renderer is gone with its textures: the pictures decode again for the next one.
+    Renderer(nullptr, false).Plan(Root(), 540, 960, {1080, 1920});
+    for (size_t i = 0; i < sprites.size(); ++i) {
+        ASSERT_TRUE(sprites[i]->pending) << i;
+        EXPECT_EQ(sprites[i]->pending->detail, cases[i].share) << i;
+        EXPECT_FALSE(sprites[i]->texture) << i;
+    }
+    RgbImage planned = Renderer(target, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
+    EXPECT_EQ(planned.pixels, unplanned.pixels);
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
     // A label whose texture was made a frame early at nearly its size (a growing popup, or a
     // window frame whose budget ran out) draws as one made at its settled size.

@@ -23,17 +23,36 @@ Display::Display(bool headless, int width, int height, const std::string& title)
     : headless_(headless), width_(width), height_(height), title_(title) {
     textlayout::ClearCache();
     input_ = std::make_unique<Input>(*this);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+#ifndef __EMSCRIPTEN__
+    if (!headless_)
+        opening_ = std::async(std::launch::async, [w = width_, h = height_, title = title_] {
+            std::unique_ptr<DisplayBackend> backend = DisplayBackend::Create(false, w, h, title);
+            backend->LetGo();
+            return backend;
+        });
+#endif
 }
 
 void Display::Open() {
     if (backend_) return;
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    backend_ = DisplayBackend::Create(headless_, width_, height_, title_);
+    if (opening_.valid()) {
+        backend_ = opening_.get();
+        backend_->TakeHold();
+    } else {
+        backend_ = DisplayBackend::Create(headless_, width_, height_, title_);
+    }
     renderer_ = std::make_unique<Renderer>(backend_->Renderer(), !backend_->Headless());
     if (vsync_ >= 0) backend_->SetVSync(vsync_ == 1);
 }
 
+void Display::Plan(Node& root) {
+    if (!Opening()) return;
+    Renderer(nullptr, false).Plan(root, PixelWidth(), PixelHeight(), CanvasSize());
+}
+
 Display::~Display() {
+    if (opening_.valid()) Open();   // a window opened but never drawn in closes from here
     renderer_.reset();   // its textures go before the SDL renderer that made them
     backend_.reset();
     textlayout::ReleaseFonts();

@@ -5,10 +5,13 @@
 //     draw recorder, texture and text caches;
 //   - Input: hit-testing and pointer, drag, wheel and key routing.
 // This class wires them and computes the canvas from the drawing's pixel size (CanvasFor).
-// The back end opens at the first call that needs it (or Open): a window takes a tenth of a
-// second or more to open, and the game builds its first scene and decodes its pictures first.
-// Until then the drawing's size is the one asked for.
+// A window takes a tenth of a second or more to open: it opens on a thread of its own from the
+// moment the display is made, while the game builds its first scene and decodes its pictures,
+// and the first call that needs the back end (or Open) waits for it. Headless (and in the browser
+// build, which has no threads) the back end opens at that first call. Until then the drawing's
+// size is the one asked for.
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +36,10 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
     void Open();
+    // While a window opens: what the first frame of root will show gets ready meanwhile (see
+    // Renderer::Plan). Nothing once the back end is open.
+    bool Opening() const { return !backend_ && opening_.valid(); }
+    void Plan(Node& root);
     bool Headless() const;
     int PixelWidth() const;    // window pixels
     int PixelHeight() const;
@@ -75,6 +82,7 @@ private:
     int width_, height_;
     std::string title_;
     int vsync_ = -1;   // asked for before the back end opened
+    std::future<std::unique_ptr<DisplayBackend>> opening_;   // a window opening on its own thread
     std::unique_ptr<DisplayBackend> backend_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Input> input_;

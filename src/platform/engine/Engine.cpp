@@ -94,6 +94,8 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
         if (ec) Log::Warn("cannot create the data folder " + cfg_.dataDir + ": " + ec.message());
         else Log::SetFile(cfg_.dataDir + "/log.txt");
     }
+    // First: a window starts opening on its own thread.
+    display_ = std::make_unique<Display>(cfg_.headless, cfg_.width, cfg_.height, cfg_.productName);
     time_ = std::make_unique<Time>();
     uint64_t seed = cfg_.seeded ? cfg_.seed
                                 : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -103,7 +105,6 @@ Engine::Engine(EngineConfig cfg) : cfg_(std::move(cfg)) {
     routines_ = std::make_unique<RoutineScheduler>();
     tweens_ = std::make_unique<TweenRunner>();
     layouts_ = std::make_unique<LayoutRegistry>();
-    display_ = std::make_unique<Display>(cfg_.headless, cfg_.width, cfg_.height, cfg_.productName);
     audio_ = std::make_unique<Audio>(cfg_.headless);
 
     root_ = std::make_unique<Node>("Canvas");
@@ -162,9 +163,14 @@ Node& Engine::PersistentRoot() { return *persistentRoot_; }
 Node& Engine::OverlayRoot() { return *overlayRoot_; }
 Vec2 Engine::CanvasSize() const { return display_->CanvasSize(); }
 
-// The first frame opens the window, once the first scene is built and its pictures decode on
-// the decoder's threads; the sound device opens after it, so the two never initialise at once.
+// The first frame takes the window, opening on its own thread since the engine was made; until it
+// is up, what that frame shows gets ready (Display::Plan). The sound device opens after it, so
+// the two never initialise at once.
 void Engine::OpenDisplay() {
+    if (display_->Opening()) {
+        LayOut();
+        display_->Plan(*root_);
+    }
     display_->Open();
     audio_->Open();
 }

@@ -215,8 +215,10 @@ void PictureDecoder::Work() {
 
 SDL_Surface* PictureDecoder::TakeAveraged(const Sprite* s, float detail) {
     if (!s || !s->pending || detail >= 1.f) return nullptr;
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::unique_lock<std::mutex> lock(mutex_);
     DecodeJob& job = *s->pending;
+    // A worker averaging it (asked for while a window opened) is about to have it.
+    done_.wait(lock, [&] { return job.state != DecodeJob::State::Running; });
     if (job.state != DecodeJob::State::Done || !job.surface || job.averagedAt != detail) return nullptr;
     SDL_Surface* out = job.surface;
     held_ -= Bytes(out);

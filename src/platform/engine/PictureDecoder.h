@@ -55,8 +55,9 @@ public:
     // (the caller decodes). Otherwise queues what is missing (the decode, or the averaging of a
     // decoded picture) and says no.
     bool Ready(const Sprite* s, float detail);
-    // The picture's decoded pixels averaged down to `detail`, when a worker made exactly those;
-    // takes the job (sets the sprite's opaque and white). Null otherwise (the caller averages).
+    // The picture's decoded pixels averaged down to `detail`, when a worker made exactly those
+    // (waiting while it runs); takes the job (sets the sprite's opaque and white). Null otherwise
+    // (the caller averages).
     SDL_Surface* TakeAveraged(const Sprite* s, float detail);
     // The decoded pixels of the job (waiting while it runs), or null when it had not started
     // (the caller decodes it now); sets what the pixels tell of `s`. Throws ContentError for a

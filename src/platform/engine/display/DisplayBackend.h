@@ -54,6 +54,10 @@ public:
     // Shows the frame drawn into the renderer's default target.
     virtual void Present() = 0;
     virtual void SetVSync(bool on) = 0;
+    // A back end opened on one thread and drawn from another: the opening thread lets go of what
+    // is bound to it (a window's GL context), then the drawing thread takes hold of it.
+    virtual void LetGo() {}
+    virtual void TakeHold() {}
     // The last frame drawn into the default target, at pixel size.
     virtual RgbImage ReadBack() const;
 };

@@ -19,6 +19,7 @@ namespace {
 
 constexpr uint64_t kEvictEvery = 60;   // frames between looks for unseen pictures and texts
 constexpr double kSpreadMs = 3.0;      // a window frame's share for making textures
+constexpr double kPlanMs = 50.0;       // what a plan may spend on labels
 
 // The node's transform in its parent's space (parent pivot at origin), as Node computes it.
 Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
@@ -107,6 +108,15 @@ RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const st
     SDL_SetRenderTarget(target_, nullptr);
     SDL_DestroyTexture(target);
     return img;
+}
+
+void Renderer::Plan(Node& root, int w, int h, Vec2 canvas) {
+    if (target_) return;
+    recorder_.Begin(w, h);
+    budget_.Begin(kPlanMs);
+    Affine pixel = PixelXf(w, h, canvas);
+    targetK_ = pixel.a;
+    DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
 }
 
 void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) {

@@ -36,6 +36,11 @@ public:
     void DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictures = false);
     // Renders root into a fresh target of w x h pixels with some nodes left out, and reads it.
     RgbImage RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden);
+    // A renderer with no target walks root as a frame into a w x h target would and draws
+    // nothing: its pictures are asked of the decoder at the share they will be drawn at (decoded
+    // and averaged down on its threads) and its labels' fonts open and glyphs are made, so a
+    // frame drawn later by a renderer with a target makes its textures sooner.
+    void Plan(Node& root, int w, int h, Vec2 canvas);
     void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
     // What the last frame drawn into the default target filled.
     DrawnArea LastDrawn() const { return drawn_; }

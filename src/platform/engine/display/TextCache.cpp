@@ -70,13 +70,13 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     if (fill) {
         e.w = fill->w;
         e.h = fill->h;
-        e.fill = SDL_CreateTextureFromSurface(renderer_, fill);
+        e.fill = renderer_ ? SDL_CreateTextureFromSurface(renderer_, fill) : nullptr;
         SDL_FreeSurface(fill);
     }
     if (outlinePx > 0) {
         SDL_Surface* ol = textlayout::Render(lay, t.Bold(), outlinePx, t.GetHAlign());
         if (ol) {
-            e.outline = SDL_CreateTextureFromSurface(renderer_, ol);
+            e.outline = renderer_ ? SDL_CreateTextureFromSurface(renderer_, ol) : nullptr;
             SDL_FreeSurface(ol);
         }
     }

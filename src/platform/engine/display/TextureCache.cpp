@@ -44,6 +44,7 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
         if (budget_.Spent()) return standIn;
         if (decoder && !decoder->Ready(s, detail)) return standIn;
     }
+    if (!renderer_) return nullptr;   // a plan: the pixels are asked for, nothing is made
     MakeBudget::Timer timer(budget_);
     if (ours) {
         retired_.push_back(s->texture);   // this frame's commands may still name it

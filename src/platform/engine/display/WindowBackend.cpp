@@ -87,5 +87,18 @@ void WindowBackend::Present() { SDL_RenderPresent(renderer_); }
 
 void WindowBackend::SetVSync(bool on) { SDL_RenderSetVSync(renderer_, on ? 1 : 0); }
 
+// A GL context is current on one thread at a time; SDL's renderer makes it current again only
+// where it finds none current, so the drawing thread takes it at once (setting the vsync
+// needs it current too).
+void WindowBackend::LetGo() {
+    context_ = SDL_GL_GetCurrentContext();
+    if (context_) SDL_GL_MakeCurrent(window_, nullptr);
+}
+
+void WindowBackend::TakeHold() {
+    if (context_) SDL_GL_MakeCurrent(window_, context_);
+    context_ = nullptr;
+}
+
 }  // namespace eng
 

@@ -28,12 +28,15 @@ public:
     void PumpEvents(const std::function<void(const DisplayEvent&)>& deliver) override;
     void Present() override;
     void SetVSync(bool on) override;
+    void LetGo() override;
+    void TakeHold() override;
 
 private:
     int pw_, ph_;
     bool initVideo_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    void* context_ = nullptr;   // the renderer's GL context while no thread holds it
 };
 
 }  // namespace eng
