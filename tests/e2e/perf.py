@@ -234,7 +234,7 @@ def window_screens(prog, floor, picture, size, display):
             if 0 < x < width:
                 break
             x0, y0 = g.where("CatalogueBtn.OnClickCatalogueBtn", 0 if x >= width else TABS - 1)
-            subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(max(1, min(width - 1, x0))), str(y0),
+            subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(width // 2), str(y0),
                             "click", "--repeat", "3", "5" if x >= width else "4"], check=True,
                            env={**os.environ, "DISPLAY": g.display})
             time.sleep(0.05)
