@@ -1,5 +1,8 @@
 #include "modes/GamePlay.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "core/DataCenter.h"
 #include "core/EventManager.h"
 #include "core/ItemCategory.h"
@@ -33,6 +36,23 @@ namespace fw {
 
 namespace {
 constexpr const char* kFile = "Screens/GamePlay";
+constexpr int kSparesAFrame = 2;   // item buttons made ahead in one frame
+
+// The pictures a tab lists: its preview list, or the category's own pictures when that is empty.
+const DataCenter::SpriteList* TabPictures(const DataCenter& dc, Configs::ITEM_TYPE type) {
+    const DataCenter::SpriteList* pictures = dc.GetPreview(type);
+    return pictures && !pictures->empty() ? pictures : dc.GetLoadedPreview(type);
+}
+
+// How many buttons the largest tab shows.
+int LargestTab() {
+    int largest = 0;
+    for (int t = 0; t < Configs::ITEM_TYPE_COUNT; ++t) {
+        const DataCenter::SpriteList* pictures = TabPictures(DataCenter::Get(), static_cast<Configs::ITEM_TYPE>(t));
+        if (pictures) largest = std::max(largest, static_cast<int>(pictures->size()));
+    }
+    return largest;
+}
 
 void Click() { SFXManager::Get().PlaySound(Configs::BUTTON, 1.f); }
 
@@ -93,6 +113,9 @@ void GamePlay::Awake() {
     _content = Require<eng::Node>("itemContent", kFile);
     _catalogueContent = Require<eng::Node>("catalogueContent", kFile);
     _firstCatalogueBtn = Require<CatalogueBtn>("catalogueSkin", kFile);
+    auto spares = std::make_unique<eng::Node>("spareItemBtns");
+    spares->SetActive(false);
+    _spareItemBtns = AddChild(std::move(spares));
 
     auto& res = eng::Resources::Get();
     _listBg.clear();
@@ -105,6 +128,13 @@ void GamePlay::Awake() {
 void GamePlay::Start() {
     EventManager::Get().AddUpdateGem([this] { UpdateGem(); }, this);
     UpdateGem();
+}
+
+void GamePlay::Update(float) {
+    int have = _content->ChildCount() + _spareItemBtns->ChildCount();
+    for (int i = 0; i < kSparesAFrame && have < LargestTab(); ++i, ++have) {
+        eng::Layouts::InstantiateAs<ItemBtn>(_itemBtn_Pref, *_spareItemBtns);
+    }
 }
 
 // Leaving the play screen ends what it started: its routines stop with it, and the theme
@@ -351,7 +381,7 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
         eng::Log::Debug("Reload Data item preview");
         dc->LoadPreview();
         // The category's own pictures stand in for a missing preview list.
-        pictures = dc->GetLoadedPreview(itemType);
+        pictures = TabPictures(*dc, itemType);
     }
     const bool head = Configs::IsItemType(itemType) && ItemCategoryOf(itemType).headZoom;
     DollZoomEffect(head ? Configs::HEAD : Configs::DEFAULT);
@@ -361,12 +391,19 @@ void GamePlay::LoadItemButton(Configs::ITEM_TYPE itemType) {
     for (size_t i = 0; i < pictures->size(); ++i) {
         const eng::Sprite* pic = (*pictures)[i];
         if (!pic) continue;
-        auto* btn = eng::Layouts::InstantiateAs<ItemBtn>(_itemBtn_Pref, *_content);
+        ItemBtn* btn = TakeSpareItemBtn();
         btn->SetName(pic->name);
         bool isNone = pic->name.ends_with("00") || pic->name.ends_with("ne");
+        // Set while hidden: the picture is asked for once, when the button shows.
         btn->SetInfoItemBtn(_dollGamePlay, isNone, pic, pic->name, itemType);
+        btn->SetParent(*_content);
     }
     RefreshChosenMarks();
+}
+
+ItemBtn* GamePlay::TakeSpareItemBtn() {
+    if (_spareItemBtns->ChildCount() == 0) return eng::Layouts::InstantiateAs<ItemBtn>(_itemBtn_Pref, *_spareItemBtns);
+    return static_cast<ItemBtn*>(_spareItemBtns->Child(_spareItemBtns->ChildCount() - 1));
 }
 
 void GamePlay::RefreshChosenMarks() {
@@ -384,7 +421,7 @@ void GamePlay::RefreshChosenMarks() {
 }
 
 void GamePlay::ClearContent() {
-    for (int i = _content->ChildCount() - 1; i >= 0; --i) _content->Child(i)->DestroyImmediate();
+    for (int i = _content->ChildCount() - 1; i >= 0; --i) _content->Child(i)->SetParent(*_spareItemBtns);
 }
 
 void GamePlay::ResetTopButtons() {

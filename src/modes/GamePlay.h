@@ -4,6 +4,9 @@
 //
 // The main view shows the screen and then calls SetGameMode(BATTLE or DRESS_UP). Everything timed
 // here is a routine of this node, so hiding the play screen ends the roll and its delays.
+// A tab's item buttons are not built when the tab opens: the buttons of the tab before go to a
+// hidden holder of spares and the new tab takes its buttons from there. Spares are made a few a
+// frame while the screen is up, until there are enough for the largest tab.
 #pragma once
 #include <string>
 #include <vector>
@@ -37,6 +40,7 @@ public:
     const char* TypeName() const override { return "GamePlay"; }
     void Awake() override;
     void Start() override;
+    void Update(float dt) override;
     void OnDisable() override;
 
     // ---- play session
@@ -94,6 +98,7 @@ private:
     void SetUpForBattle();
     void SetUpForDressUp();
     void RandomThemeEffect();
+    ItemBtn* TakeSpareItemBtn();
     eng::Routine RandomTheme();
     eng::Routine DelayDoneLoad();
     eng::Routine DelayChangeScene();
@@ -127,6 +132,7 @@ private:
     eng::ScrollView* _topBtnsScrollView = nullptr;
     eng::ScrollView* _itemScrollView = nullptr;
     eng::Node* _content = nullptr;
+    eng::Node* _spareItemBtns = nullptr;   // hidden item buttons waiting for a tab
     CatalogueBtn* _firstCatalogueBtn = nullptr;
     eng::Node* _catalogueContent = nullptr;
 

@@ -90,9 +90,10 @@ void ItemBtn::OnClickBtn() {
         return;
     }
     if (_isReward) {
+        // A button serves other items once its tab closes: the reward goes to this item only.
         eng::NodeRef<ItemBtn> self(this);
-        auto rewarded = [self] {
-            if (auto* b = self.Get()) b->Rewarded();
+        auto rewarded = [self, type = _itemType, skin = _skinName] {
+            if (auto* b = self.Get(); b && b->_itemType == type && b->_skinName == skin) b->Rewarded();
         };
         if (UserData::GetGem() >= UNLOCK_PRICE) {
             UIManager::Get().ShowUnlockItemPopup(rewarded);

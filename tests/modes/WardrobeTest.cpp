@@ -223,6 +223,49 @@ TEST_F(WardrobeTest, BaseCoatAndBaseDressTakeThemOff) {
     EXPECT_EQ(Entry(fw::Configs::BOTTOM), "bottom/bottom00");
 }
 
+// Tabs lend their buttons to each other: whatever tab a button showed before, it shows exactly
+// its new item (picture, ad icon, lock, mark) and a tab lists no more buttons than it has items.
+TEST_F(WardrobeTest, ButtonsShowOnlyTheirTabsItemsWhicheverTabHeldThemBefore) {
+    ASSERT_TRUE(Item("skin06").AdsIcon()->ActiveSelf());   // an ad icon that must not follow its button
+    using T = fw::Configs::ITEM_TYPE;
+    for (T type : {T::HAIR, T::DRESS, T::SKIN, T::COAT, T::HAIR, T::SHOES, T::SKIN}) {
+        Open(type);
+        const auto* pictures = fw::DataCenter::Get().GetPreview(type);
+        ASSERT_TRUE(pictures && !pictures->empty());
+        ASSERT_EQ(gp->Content()->ChildCount(), static_cast<int>(pictures->size())) << type;
+        const std::string data = fw::UserData::GetItemData(type);
+        int chosen = 0;
+        for (int i = 0; i < gp->Content()->ChildCount(); ++i) {
+            auto* b = dynamic_cast<fw::ItemBtn*>(gp->Content()->Child(i));
+            ASSERT_NE(b, nullptr);
+            const eng::Sprite* pic = (*pictures)[static_cast<size_t>(i)];
+            EXPECT_EQ(b->SkinName(), pic->name);
+            EXPECT_EQ(b->FindAs<eng::Image>("img")->GetSprite(), pic);
+            const int index = b->ItemIndex();
+            const char state = index >= 0 && static_cast<size_t>(index) < data.size() ? data[static_cast<size_t>(index)] : '1';
+            EXPECT_EQ(b->AdsIcon()->ActiveSelf(), state == '0') << pic->name;
+            EXPECT_EQ(b->Lock()->ActiveSelf(), state == '2' || state == '3') << pic->name;
+            chosen += b->IsChosen();
+        }
+        EXPECT_EQ(chosen, 1) << type;
+    }
+}
+
+// A reward that arrives after its tab closed unlocks nothing, although its button now shows
+// another tab's item.
+TEST_F(WardrobeTest, ARewardArrivingAfterTheTabChangedUnlocksNothing) {
+    fw::UserData::SetGem(0);   // the rewarded ad, not the popup
+    fw::ItemBtn* button = &Item("skin06");
+    button->OnClickBtn();
+    Open(fw::Configs::HAIR);
+    const std::string hair = fw::UserData::GetItemData(fw::Configs::HAIR);
+    const auto outfit = doll->GetDollData();
+    Advance(6.0);   // the ad plays out
+    EXPECT_EQ(fw::UserData::GetItemData(fw::Configs::HAIR), hair);
+    EXPECT_FALSE(fw::UserData::Instance()->IsHasItem(fw::Configs::SKIN, 6));
+    EXPECT_EQ(doll->GetDollData(), outfit);
+}
+
 TEST_F(WardrobeTest, RandomDrawsOnlyFullyOwnedCombinations) {
     auto* ud = fw::UserData::Instance();
     for (int i = 0; i < 40; ++i) {
