@@ -119,3 +119,37 @@ TEST_F(PictureDecoderTest, APictureAskedForAtAShareIsAveragedOnAWorkerToThePixel
         SDL_FreeSurface(whole);
     }
 }
+
+TEST_F(PictureDecoderTest, AnImageThatShowsAnotherPictureGivesUpTheDecodeOfTheOneBefore) {
+    // A layout's picture replaced by its screen before any draw: its decoded pixels are not held;
+    // drawn after all, it decodes again to the same pixels.
+    platformtest::WriteSolidPng(content_ + "/Swap/first.png", 96, 64, 10, 200, 30, 255);
+    platformtest::WriteSolidPng(content_ + "/Swap/second.png", 64, 96, 200, 10, 30, 255);
+    const Sprite* first = E().resources().LoadSprite("Swap/first");
+    const Sprite* second = E().resources().LoadSprite("Swap/second");
+    PictureDecoder* d = PictureDecoder::Current();
+    ASSERT_NE(d, nullptr);
+    auto* img = Add<Image>("swap");
+    img->SetSprite(first);
+    bool ready = false;
+    for (int i = 0; i < 2000 && !(ready = d->Ready(first, 1.f)); ++i) SDL_Delay(1);
+    ASSERT_TRUE(ready);   // decoded and held, not yet drawn
+    img->SetSprite(second);
+    EXPECT_FALSE(first->pending);
+    EXPECT_TRUE(second->pending);
+    img->SetSprite(second);   // the same picture again keeps its decode
+    EXPECT_TRUE(second->pending);
+    for (const Sprite* s : {first, second}) {
+        SDL_Surface* got = s->Surface();
+        ASSERT_NE(got, nullptr) << s->name;
+        bool opaque = false, white = false;
+        int opaqueInset = 0;
+        std::string error;
+        SDL_Surface* direct = PictureDecoder::Decode(s->file, opaque, white, opaqueInset, error);
+        ASSERT_NE(direct, nullptr) << error;
+        ASSERT_EQ(got->h * got->pitch, direct->h * direct->pitch);
+        EXPECT_EQ(std::memcmp(got->pixels, direct->pixels, static_cast<size_t>(got->h) * got->pitch), 0) << s->name;
+        EXPECT_TRUE(s->opaque) << s->name;
+        SDL_FreeSurface(direct);
+    }
+}

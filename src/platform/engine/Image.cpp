@@ -13,6 +13,8 @@ void Image::SetNativeSize() {
 void Image::Paint(Painter& p) const { p.DrawImage(*this); }
 
 void Image::SetSprite(const Sprite* s) {
+    if (s != sprite_)
+        if (PictureDecoder* d = PictureDecoder::Current()) d->Forgo(sprite_);
     sprite_ = s;
     if (IsLive() && ActiveInHierarchy()) WillShow();
 }

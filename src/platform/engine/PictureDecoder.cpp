@@ -54,9 +54,13 @@ SDL_Surface* PictureDecoder::Decode(const std::string& file, bool& opaque, bool&
         error = std::string("picture cannot be decoded: ") + IMG_GetError();
         return nullptr;
     }
-    // One pixel format for every picture, so drawing and read-back never guess.
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    // One pixel format for every picture, so drawing and read-back never guess. A picture
+    // decoded in it already is kept as it is: a copy would double the decode's peak memory.
+    SDL_Surface* converted = raw;
+    if (raw->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_HasColorKey(raw) || (raw->flags & SDL_PREALLOC)) {
+        converted = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(raw);
+    }
     if (!converted) {
         error = std::string("picture cannot be converted: ") + SDL_GetError();
         return nullptr;
@@ -113,6 +117,20 @@ void PictureDecoder::Prefetch(const Sprite* s) {
     s->pending = job;
     std::lock_guard<std::mutex> lock(mutex_);
     Queue(job);
+}
+
+void PictureDecoder::Forgo(const Sprite* s) {
+    if (!s || !s->pending) return;
+    std::lock_guard<std::mutex> lock(mutex_);
+    DecodeJob& job = *s->pending;
+    if (job.state == DecodeJob::State::Running) return;
+    if (job.surface) {   // decoded (and perhaps queued again to be averaged)
+        held_ -= Bytes(job.surface);
+        SDL_FreeSurface(job.surface);
+        job.surface = nullptr;
+    }
+    Forget(job);
+    s->pending.reset();
 }
 
 bool PictureDecoder::Ready(const Sprite* s, float detail) {

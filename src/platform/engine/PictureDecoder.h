@@ -50,6 +50,11 @@ public:
     // Queues the picture's decode unless it has pixels or a texture, is queued already or is made
     // in code.
     void Prefetch(const Sprite* s);
+    // The image that asked for the picture shows another: a decode not yet started is given up,
+    // and decoded pixels nobody took are freed (a layout's default picture that its screen
+    // replaces at once would otherwise sit in the hold). One under way is left to finish. Another
+    // image showing the picture decodes it again at its first draw.
+    void Forgo(const Sprite* s);
     // Whether the picture's pixels can be had now without waiting, averaged down to `detail` of
     // each side where that is smaller: made in code, decoded, or with no workers to wait for
     // (the caller decodes). Otherwise queues what is missing (the decode, or the averaging of a
