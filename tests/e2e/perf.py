@@ -1,7 +1,7 @@
 """Whole-process performance figures beside a floor measured in the same run: start to the first
 drawn frame (headless and in a window under Xvfb), a whole battle headless, the window's frame
-times at 540x960 and 1080x1920 on home, dressing, scoring, a popup's first opening and every
-wardrobe tab's first visit, and the window's peak resident memory after 2 and after many battles.
+times at 540x960 and 1080x1920 on home, dressing, scoring, the home screen's popups' first openings
+and every wardrobe tab's first visit, and the window's peak resident memory after 2 and after many battles.
 Prints a Markdown table; asserts nothing.
 
 The floor is render_floor: a bare SDL program on the same renderer, answering the same kind of
@@ -30,6 +30,11 @@ import fwdriver  # noqa: E402
 FRAME = 1 / 60
 SIZES = ("540x960", "1080x1920")
 TABS = 12   # wardrobe categories
+# The home screen's other popups, opened one after another after the shop: name, opening button, closing button.
+HOME_POPUPS = (("daily reward", "Home.OnClickDailyReward", "DailyRewardPopup.OnClickClose"),
+               ("profile", "Home.OnClickChangeAvatar", "ProfilePopup.OnClickClose"),
+               ("missions", "Home.OnClickMission", "MissionPopup.OnClickClose"),
+               ("settings", "Home.OnClickSetting", "SettingPopup.OnClickClose"))
 # A game too old to say what its frames fill is compared with a floor filling one screen.
 ONE_SCREEN = {"blended": 1.0, "opaque": 0.0}
 
@@ -216,6 +221,19 @@ def window_screens(prog, floor, picture, size, display):
                  against_floor(shop)))
     g.wait_for("ShopPopup.OnClickClose", timeout=5)
     g.tap("ShopPopup.OnClickClose", settle=0.5)
+    openings, worst = Frames(), []
+    for _, opener, closer in HOME_POPUPS:
+        g.wait_for(opener, timeout=5)
+        g.advance(0.5)
+        opening = click_timed(g, opener, frames=60, floor=f)
+        worst.append(max(opening.wall))
+        openings += opening
+        g.wait_for(closer, timeout=5)
+        g.tap(closer, settle=0.5)
+    names = ", ".join(name for name, _, _ in HOME_POPUPS)
+    rows.append((f"{size}: the home screen's other popups' first openings ({names}; 1 s from each click)",
+                 "no frame > 16.7 ms", against_floor(openings) + f"; worst frame of {names}: " +
+                 ", ".join(f"{w:.1f}" for w in worst)))
     g.wait_for("Home.OnClickBattle", timeout=5)
     entering = click_timed(g, "Home.OnClickBattle", frames=60, floor=f)
     g.wait_for("RecommendPopup.OnClickStart", timeout=10)
