@@ -1,7 +1,7 @@
 // Audio: an effect player (overlapping one-shots with a volume) and a looping music player over
 // SDL2_mixer. Headless runs are silent but keep the same bookkeeping, which tests read.
 // The sound device opens on a thread of its own (it can take a tenth of a second) from Open, once
-// the window is up, so the first frame does not wait for it: effects before it is open are not
+// the first frame is shown, so that frame does not wait for it: effects before it is open are not
 // heard, and music asked for then starts once it is. In the browser it opens in the first frame
 // after the player's first touch.
 // Sounds are decoded when first played.

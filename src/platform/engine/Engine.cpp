@@ -164,15 +164,13 @@ Node& Engine::OverlayRoot() { return *overlayRoot_; }
 Vec2 Engine::CanvasSize() const { return display_->CanvasSize(); }
 
 // The first frame takes the window, opening on its own thread since the engine was made; until it
-// is up, what that frame shows gets ready (Display::Plan). The sound device opens after it, so
-// the two never initialise at once.
+// is up, what that frame shows gets ready (Display::Plan).
 void Engine::OpenDisplay() {
     if (display_->Opening()) {
         LayOut();
         display_->Plan(*root_);
     }
     display_->Open();
-    audio_->Open();
 }
 
 Display& Engine::display() {
@@ -250,6 +248,9 @@ void Engine::Step() {
     }
     routines_->ResumeEndOfFrame(time_->GameTime(), time_->RealTime());
     FinishFrame();
+    // The sound device opens once the first frame is shown: never alongside the window's opening,
+    // nor slowing the first frame with its libraries.
+    audio_->Open();
 }
 
 void Engine::Advance(double seconds) { FixedSteps(seconds, true); }
