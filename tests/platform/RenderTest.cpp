@@ -11,6 +11,7 @@
 #include "platform/engine/Text.h"
 #include "platform/engine/TextLayout.h"
 #include "platform/engine/display/Renderer.h"
+#include "platform/engine/display/TextCache.h"
 
 using namespace eng;
 using platformtest::PlatformTest;
@@ -430,6 +431,58 @@ TEST_F(RenderTest, APlanAsksForPicturesAtTheShareTheFrameDrawsThemAtAndChangesNo
     }
     RgbImage planned = Renderer(target, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
     EXPECT_EQ(planned.pixels, unplanned.pixels);
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
+TEST_F(RenderTest, ACountersFiguresGoOnceAFrameLeavesThemOutWhileOtherTextsStay) {
+    // A counter shows a new figure each frame: each figure's texture goes at the end of the first
+    // frame that does not draw it, one another label still draws stays, and a text that stood
+    // for a while before its label moved on stays for when it comes back.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    {
+        MakeBudget budget;
+        TextCache cache(target, budget);
+        auto* counter = Add<Text>("counter");
+        auto* twin = Add<Text>("twin");       // shows the counter's first figure a frame longer
+        auto* title = Add<Text>("title");     // stands for a while, then changes
+        auto* probe = Add<Text>("probe");     // asks for old texts again afterwards
+        for (Text* t : {counter, twin, title, probe}) {
+            t->SetFontSize(30);
+            t->SetSize({300, 60});
+        }
+        title->SetText("Title");
+        uint64_t frame = 0;
+        auto draw = [&](Text* t) { return cache.Get(*t, 1.f, {300, 60}, frame).entry; };
+        for (int n = 0; n < 30; ++n, ++frame) {
+            counter->SetText(std::to_string(n));
+            ASSERT_NE(draw(counter), nullptr);
+            if (n <= 1) {
+                twin->SetText("0");
+                TextCache::Entry* e = draw(twin);
+                ASSERT_NE(e, nullptr);
+                EXPECT_EQ(e->made, 0u);   // still drawn by the twin: kept
+            }
+            ASSERT_NE(draw(title), nullptr);
+            cache.EndFrame(frame, false);
+        }
+        title->SetText("Other");
+        ASSERT_NE(draw(title), nullptr);
+        cache.EndFrame(frame++, false);
+        // Asked again later: which came from the cache (made then) and which were made anew.
+        struct Case {
+            const char* text;
+            bool kept;
+        } cases[] = {{"29", true}, {"28", false}, {"5", false}, {"0", false}, {"1", false}, {"Title", true}};
+        for (const Case& c : cases) {
+            probe->SetText(c.text);
+            TextCache::Entry* e = draw(probe);
+            ASSERT_NE(e, nullptr) << c.text;
+            EXPECT_EQ(e->made < frame, c.kept) << c.text;
+        }
+    }
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(surface);
 }

@@ -14,6 +14,7 @@ namespace {
 
 constexpr size_t kTextCacheSoftCap = 256;
 constexpr uint64_t kTextKeepFrames = 120;
+constexpr uint64_t kPassingFrames = 10;   // a text replaced this soon after its making is a counter's figure
 
 }  // namespace
 
@@ -33,9 +34,17 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     bool drewLast = st.frame + 1 == frame, sameText = st.text == t.GetText();
     st.frame = frame;
     auto it = texts_.find(key);
+    // The node moves on from the text it drew: one made a moment ago is a counter's passing
+    // figure, which nothing is likely to draw again.
+    auto movingOn = [&] {
+        if (sameText || st.made == key) return;
+        auto old = texts_.find(st.made);
+        if (old != texts_.end() && frame - old->second.made <= kPassingFrames) passing_.push_back(st.made);
+    };
     if (it != texts_.end()) {
         // Drawn at this frame's scale: a texture of this key is the same whichever frame made it.
         it->second.used = frame;
+        movingOn();
         st.made = key;
         if (!sameText) st.text = t.GetText();
         return {&it->second, scale};
@@ -49,6 +58,7 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     if (standIn.entry && sameText && !settled) return standIn;
     if (budget_.Spent()) return standIn;
     MakeBudget::Timer timer(budget_);
+    movingOn();
     st.made = key;
     st.text = t.GetText();
     textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
@@ -61,7 +71,7 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
         }
     }
     Entry e;
-    e.used = frame;
+    e.used = e.made = frame;
     e.scale = scale;
     e.layoutW = lay.width;
     e.layoutH = lay.height;
@@ -86,6 +96,19 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
 }
 
 void TextCache::EndFrame(uint64_t frame, bool sweep) {
+    // A passing figure another label drew this frame stays while it is drawn.
+    std::vector<std::string> still;
+    for (std::string& key : passing_) {
+        auto it = texts_.find(key);
+        if (it == texts_.end()) continue;
+        if (it->second.used == frame) {
+            still.push_back(std::move(key));
+            continue;
+        }
+        Destroy(it->second);
+        texts_.erase(it);
+    }
+    passing_.swap(still);
     if (sweep)
         for (auto it = sizing_.begin(); it != sizing_.end();)
             it = frame - it->second.frame > kTextKeepFrames ? sizing_.erase(it) : std::next(it);
@@ -93,8 +116,7 @@ void TextCache::EndFrame(uint64_t frame, bool sweep) {
     uint64_t next = frame + 1;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (next - it->second.used > kTextKeepFrames) {
-            if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-            if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+            Destroy(it->second);
             it = texts_.erase(it);
         } else {
             ++it;
@@ -102,13 +124,16 @@ void TextCache::EndFrame(uint64_t frame, bool sweep) {
     }
 }
 
+void TextCache::Destroy(Entry& e) {
+    if (e.fill) SDL_DestroyTexture(e.fill);
+    if (e.outline) SDL_DestroyTexture(e.outline);
+}
+
 void TextCache::Clear() {
-    for (auto& [k, e] : texts_) {
-        if (e.fill) SDL_DestroyTexture(e.fill);
-        if (e.outline) SDL_DestroyTexture(e.outline);
-    }
+    for (auto& [k, e] : texts_) Destroy(e);
     texts_.clear();
     sizing_.clear();
+    passing_.clear();
 }
 
 }  // namespace eng

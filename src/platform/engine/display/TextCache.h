@@ -1,15 +1,18 @@
 // TextCache: the textures of the labels a renderer draws, keyed by text, pixel size, wrap width,
 // outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
-// go once the cache holds more than a few hundred. A text whose size changes frame by frame (a
-// label in a growing popup) draws its last texture scaled instead of being laid out at every
-// size, and is laid out again once its size settles. A window frame makes labels while its budget
-// for textures lasts (MakeBudget); the rest show from a later frame, meanwhile drawing the texture
-// they drew last, if any. A texture is drawn at the scale of the frame that draws it, so what a
-// label shows once settled does not depend on the frame that made its texture.
+// go once the cache holds more than a few hundred; a counter's figures (texts their node moved on
+// from within a few frames of their making) go as soon as a frame leaves them out. A text whose
+// size changes frame by frame (a label in a growing popup) draws its last texture scaled instead
+// of being laid out at every size, and is laid out again once its size settles. A window frame
+// makes labels while its budget for textures lasts (MakeBudget); the rest show from a later frame,
+// meanwhile drawing the texture they drew last, if any. A texture is drawn at the scale of the
+// frame that draws it, so what a label shows once settled does not depend on the frame that made
+// its texture.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "../Math.h"
 #include "MakeBudget.h"
@@ -30,6 +33,7 @@ public:
         int layoutW = 0, layoutH = 0;
         float scale = 1;                     // target pixels per canvas unit it was made for
         uint64_t used = 0;
+        uint64_t made = 0;                   // the frame that made it
     };
 
     TextCache(SDL_Renderer* renderer, MakeBudget& budget) : renderer_(renderer), budget_(budget) {}
@@ -45,7 +49,8 @@ public:
     // units, in frame `frame`; none for an empty text, one too small to draw, or one whose texture
     // waits for a later frame.
     Found Get(const Text& t, float scale, Vec2 size, uint64_t frame);
-    // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache.
+    // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache
+    // (a counter's passing figures at once).
     void EndFrame(uint64_t frame, bool sweep);
     void Clear();
 
@@ -56,10 +61,13 @@ private:
         uint64_t frame = 0;
     };
 
+    static void Destroy(Entry& e);
+
     SDL_Renderer* renderer_;
     MakeBudget& budget_;   // the renderer's: labels use up what pictures may spend
     std::unordered_map<std::string, Entry> texts_;
     std::unordered_map<const Text*, Sizing> sizing_;
+    std::vector<std::string> passing_;   // keys of a counter's figures, gone once a frame leaves them out
 };
 
 }  // namespace eng
