@@ -349,6 +349,10 @@ void UserData::HandleItemData(int itemType, int itemIndex) {
 }
 
 bool UserData::CheckItem(int itemType, int itemIndex, int handleType) const {
+    return Configs::IsItemType(itemType) && CheckItemIn(GetItemData(itemType), itemIndex, handleType);
+}
+
+bool UserData::CheckItemIn(const std::string& itemData, int itemIndex, int handleType) {
     char digit;
     switch (handleType) {
         case Configs::REWARD: digit = '0'; break;
@@ -356,10 +360,8 @@ bool UserData::CheckItem(int itemType, int itemIndex, int handleType) const {
         case Configs::UNLOCK_DAILY_REWARD: digit = '3'; break;
         default: return false;
     }
-    if (!Configs::IsItemType(itemType)) return false;
-    const std::string data = GetItemData(itemType);
-    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= data.size()) return false;
-    return data[static_cast<size_t>(itemIndex)] == digit;
+    if (itemIndex < 0 || static_cast<size_t>(itemIndex) >= itemData.size()) return false;
+    return itemData[static_cast<size_t>(itemIndex)] == digit;
 }
 
 bool UserData::IsHasItem(int itemType, int itemIndex) const {

@@ -138,6 +138,8 @@ public:
     void UnlockItem(const std::vector<std::string>& dollData);
     void HandleItemData(int itemType, int itemIndex);
     bool CheckItem(int itemType, int itemIndex, int handleType) const;
+    // The same check in a category's states as GetItemData gave them (one read serves many).
+    static bool CheckItemIn(const std::string& itemData, int itemIndex, int handleType);
     bool IsHasItem(int itemType, int itemIndex) const;
     // A uniformly drawn reward-locked item (itemType, itemIndex), or none when none is left.
     std::optional<std::pair<int, int>> GetItemNotReceive() const;

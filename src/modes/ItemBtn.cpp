@@ -51,19 +51,15 @@ void ItemBtn::SetInfoItemBtn(DollController* dollController, bool isNone, const 
         float s = std::min({1.f, slot.x / std::max(1, img->width) * 1.f, slot.y / std::max(1, img->height) * 1.f});
         _img->SetLocalScale({s, s, 1});
     }
-    CheckReward();
-    CheckLock();
+    CheckState();
 }
 
-void ItemBtn::CheckReward() {
-    _isReward = _itemIndex >= 0 && UserData::Get().CheckItem(_itemType, _itemIndex, Configs::REWARD);
+void ItemBtn::CheckState() {
+    const std::string data = UserData::GetItemData(_itemType);   // one read for the three checks
+    _isReward = UserData::CheckItemIn(data, _itemIndex, Configs::REWARD);
+    _isLockedMission = UserData::CheckItemIn(data, _itemIndex, Configs::UNLOCK_MISSION);
+    _isLockedDailyReward = UserData::CheckItemIn(data, _itemIndex, Configs::UNLOCK_DAILY_REWARD);
     ShowAdsIcon(_isReward);
-}
-
-void ItemBtn::CheckLock() {
-    auto* ud = UserData::Instance();
-    _isLockedMission = _itemIndex >= 0 && ud->CheckItem(_itemType, _itemIndex, Configs::UNLOCK_MISSION);
-    _isLockedDailyReward = _itemIndex >= 0 && ud->CheckItem(_itemType, _itemIndex, Configs::UNLOCK_DAILY_REWARD);
     ShowLockIcon(_isLockedMission || _isLockedDailyReward);
 }
 

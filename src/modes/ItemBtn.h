@@ -21,8 +21,8 @@ public:
 
     void SetInfoItemBtn(DollController* dollController, bool isNone, const eng::Sprite* img,
                         const std::string& skinName, Configs::ITEM_TYPE itemType);
-    void CheckReward();
-    void CheckLock();
+    // Reward and lock state from the category's stored states: the ad icon and the lock.
+    void CheckState();
     void ShowAdsIcon(bool isShow);
     void ShowLockIcon(bool isShow);
     void OnClickBtn();
