@@ -108,6 +108,13 @@ void PictureDecoder::Forget(const DecodeJob& job) {
     all_.erase(std::remove_if(all_.begin(), all_.end(), [&](const auto& j) { return j.get() == &job; }), all_.end());
 }
 
+void PictureDecoder::FreePixels(DecodeJob& job) {
+    held_ -= Bytes(job.surface);
+    SDL_FreeSurface(job.surface);
+    job.surface = nullptr;
+    job.averagedAt = 1.f;
+}
+
 void PictureDecoder::Prefetch(const Sprite* s) {
     // No workers: the first draw decodes. A picture with a texture needs no pixels unless it is
     // drawn larger, which its draw asks for (Ready).
@@ -124,11 +131,7 @@ void PictureDecoder::Forgo(const Sprite* s) {
     std::lock_guard<std::mutex> lock(mutex_);
     DecodeJob& job = *s->pending;
     if (job.state == DecodeJob::State::Running) return;
-    if (job.surface) {   // decoded (and perhaps queued again to be averaged)
-        held_ -= Bytes(job.surface);
-        SDL_FreeSurface(job.surface);
-        job.surface = nullptr;
-    }
+    FreePixels(job);   // decoded, perhaps queued again to be averaged
     Forget(job);
     s->pending.reset();
 }
@@ -160,10 +163,7 @@ bool PictureDecoder::Ready(const Sprite* s, float detail) {
                 return false;
             }
             // Averaged to another share: decode it again.
-            held_ -= Bytes(job.surface);
-            SDL_FreeSurface(job.surface);
-            job.surface = nullptr;
-            job.averagedAt = 1.f;
+            FreePixels(job);
             break;
         case DecodeJob::State::Dropped: break;
         case DecodeJob::State::Taken: return true;
@@ -221,10 +221,7 @@ void PictureDecoder::Work() {
         for (auto& old : all_) {   // oldest first
             if (held_ <= kHoldBytes) break;
             if (old->state != DecodeJob::State::Done || !old->surface || old == job) continue;
-            held_ -= Bytes(old->surface);
-            SDL_FreeSurface(old->surface);
-            old->surface = nullptr;
-            old->averagedAt = 1.f;
+            FreePixels(*old);
             old->state = DecodeJob::State::Dropped;
         }
         done_.notify_all();

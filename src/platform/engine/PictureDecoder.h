@@ -84,6 +84,7 @@ private:
     void Work();
     void Queue(const std::shared_ptr<DecodeJob>& job);   // with the lock held
     void Forget(const DecodeJob& job);                   // with the lock held
+    void FreePixels(DecodeJob& job);                     // with the lock held: held pixels go
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;

@@ -31,6 +31,16 @@ Reach VertexReach(const std::vector<SDL_Vertex>& verts, size_t from, size_t to) 
     return r;
 }
 
+// The box of target pixels a recorded draw can reach.
+Reach ReachOf(const DrawRecorder::DrawCmd& c, const std::vector<SDL_Vertex>& verts) {
+    switch (c.kind) {
+        case DrawRecorder::DrawCmd::Kind::CopyTurned: return TurnedReach(c.dst);
+        case DrawRecorder::DrawCmd::Kind::Geometry:
+            return VertexReach(verts, static_cast<size_t>(c.v0), static_cast<size_t>(c.v0 + c.vn));
+        default: return {c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h};
+    }
+}
+
 }  // namespace
 
 void DrawRecorder::Begin(int w, int h) {
@@ -62,8 +72,7 @@ bool DrawRecorder::Shows(float x0, float y0, float x1, float y1) const {
 }
 
 void DrawRecorder::Record(const DrawCmd& c, bool opaque) {
-    Reach r = c.kind == DrawCmd::Kind::CopyTurned ? TurnedReach(c.dst)
-                                                  : Reach{c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h};
+    Reach r = ReachOf(c, verts_);
     if (!Shows(r.x0, r.y0, r.x1, r.y1)) return;
     if (opaque && c.col.a == 255 && Covers(c.dst)) cover_ = cmds_.size();
     cmds_.push_back(c);
@@ -240,19 +249,12 @@ void DrawRecorder::Occlude() {
     SDL_Rect clip{0, 0, targetW_, targetH_};
     for (size_t i = from; i < best; ++i) {
         const DrawCmd& c = cmds_[i];
-        Reach reach{c.dst.x, c.dst.y, c.dst.x + c.dst.w, c.dst.y + c.dst.h};
-        switch (c.kind) {
-            case DrawCmd::Kind::Clip:
-                clip = c.src.w > 0 || c.src.h > 0 ? c.src : SDL_Rect{0, 0, targetW_, targetH_};
-                occluded_.push_back(c);
-                continue;
-            case DrawCmd::Kind::Geometry:
-                reach = VertexReach(verts_, static_cast<size_t>(c.v0), static_cast<size_t>(c.v0 + c.vn));
-                break;
-            case DrawCmd::Kind::CopyTurned: reach = TurnedReach(c.dst); break;
-            default: break;
+        if (c.kind == DrawCmd::Kind::Clip) {
+            clip = c.src.w > 0 || c.src.h > 0 ? c.src : SDL_Rect{0, 0, targetW_, targetH_};
+            occluded_.push_back(c);
+            continue;
         }
-        const auto [x0, y0, x1, y1] = reach;
+        const auto [x0, y0, x1, y1] = ReachOf(c, verts_);
         // Within the clip, where it can reach.
         float rx0 = std::max(x0, static_cast<float>(clip.x)), ry0 = std::max(y0, static_cast<float>(clip.y));
         float rx1 = std::min(x1, static_cast<float>(clip.x + clip.w)), ry1 = std::min(y1, static_cast<float>(clip.y + clip.h));
