@@ -20,6 +20,10 @@ namespace {
 constexpr uint64_t kEvictEvery = 60;   // frames between looks for unseen pictures and texts
 constexpr double kSpreadMs = 3.0;      // a window frame's share for making textures
 constexpr double kPlanMs = 50.0;       // what a plan may spend on labels
+// Texture shapes whose draws the software GL compiles apart (a side a power of two or not), one
+// a frame over a window's first frames.
+constexpr int kWarmShapes[][2] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
+constexpr uint64_t kWarmFrames = sizeof kWarmShapes / sizeof kWarmShapes[0];
 
 // The node's transform in its parent's space (parent pivot at origin), as Node computes it.
 Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
@@ -126,10 +130,48 @@ void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) 
     targetK_ = pixel.a;
     DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
     recorder_.Replay(target_, !software_);
+    if (!software_ && !hidden_ && frame_ >= 1 && frame_ <= kWarmFrames) WarmDrawStates();
     bool sweep = frame_ % kEvictEvery == 0;
     textures_.EndFrame(frame_, sweep);
     texts_.EndFrame(frame_, sweep);
     ++frame_;
+}
+
+// The software GL compiles a shader for each blend mode and texture shape the first time a draw
+// meets it (with no shader cache on the disk, up to 90 ms a shape). A window meets them all in
+// its first frames, where the clip lets no pixel through, so the first frame of a popup or a tab
+// that shows a new shape does not pay for it.
+void Renderer::WarmDrawStates() {
+    const int* shape = kWarmShapes[frame_ - 1];
+    SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, shape[0], shape[1], 32, SDL_PIXELFORMAT_RGBA32);
+    if (!px) return;
+    SDL_FillRect(px, nullptr, SDL_MapRGBA(px->format, 255, 255, 255, 128));
+    SDL_Texture* t = SDL_CreateTextureFromSurface(target_, px);
+    SDL_FreeSurface(px);
+    if (!t) return;
+    const SDL_Rect corner{0, 0, 1, 1};
+    const SDL_FRect dst{4, 4, 2, 2};   // outside the clip
+    SDL_RenderSetClipRect(target_, &corner);
+    const bool first = frame_ == 1;   // untextured draws have no shape: once
+    for (SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_NONE}) {
+        SDL_SetTextureBlendMode(t, mode);
+        SDL_RenderCopyF(target_, t, nullptr, &dst);
+        if (!first) continue;
+        SDL_SetRenderDrawBlendMode(target_, mode);
+        SDL_RenderFillRectF(target_, &dst);
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyExF(target_, t, nullptr, &dst, 90.0, nullptr, SDL_FLIP_VERTICAL);
+    const SDL_Vertex v[3] = {{{4, 4}, {255, 255, 255, 255}, {0, 0}},
+                             {{6, 4}, {255, 255, 255, 255}, {1, 0}},
+                             {{4, 6}, {255, 255, 255, 255}, {0, 1}}};
+    SDL_RenderGeometry(target_, t, v, 3, nullptr, 0);
+    if (first) {
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(target_, nullptr, v, 3, nullptr, 0);
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_DestroyTexture(t);   // after the draws that name it have run
 }
 
 void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,

@@ -87,6 +87,7 @@ private:
                       float alpha);
     void Emit(const Affine& xf, const Quad& q, SDL_Color col);
     static bool OpaqueWhereSampled(SDL_Texture* tex, const Sprite& sp, const Quad& q);
+    void WarmDrawStates();
 
     SDL_Renderer* target_;
     bool blinkingCaret_;
