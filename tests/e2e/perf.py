@@ -12,7 +12,10 @@ of opaque pixels), and after each of its frames the floor fills as much the same
 of the same size on the same display, so both run under the same load.
 Frame figures are wall time (both are paced by the display's refresh at 60 Hz) and processor time
 of all the process's threads (the software rasteriser draws on several). The one-picture floor is
-reported too.
+reported too. Two comparisons are given for each frame row (see LEGEND): every figure against the
+floor's median frame, as the first figures always were, and the median, p99 and worst frame each
+against the same quantile of the floor's frames (as many as the game's, each filling what the game's
+frame before it filled), which sets the game's spread beside the renderer's own.
 
     python3 perf.py PROG FLOOR PICTURE [--runs 5] [--battles 100] [--frames-only WxH ...]"""
 import argparse
@@ -189,16 +192,24 @@ def describe(ft, floor_median):
             f"{over8:.1f} % over 8 ms, {over16:.1f} % over 16.7 ms")
 
 
+def quantiles(values, floor):
+    """Median, p99 and worst of `values`, each beside the same quantile of `floor` with its ratio."""
+    return ", ".join(f"{name} {q(values):.1f} ({q(floor):.1f}, {ratio(q(values), q(floor))})"
+                     for name, q in (("median", statistics.median), ("p99", lambda v: pct(v, 99)), ("worst", max)))
+
+
 def against_floor(fr):
     """The frames beside the floor frames that filled as much: wall and processor times with
-    their ratios to the floor's medians, and the median area."""
+    their ratios to the floor's medians, the median area, and then each of the median, p99 and
+    worst frame beside the same one of the floor's frames."""
     fw, fc = statistics.median(fr.floor_wall), statistics.median(fr.floor_cpu)
     cpu = statistics.median(fr.cpu)
     return (describe(fr.wall, fw) +
             f"; processor median {cpu:.1f} ms ({ratio(cpu, fc)}), p99 {pct(fr.cpu, 99):.1f} "
             f"({ratio(pct(fr.cpu, 99), fc)}); fills {statistics.median(fr.blended):.2f} screens blended + "
             f"{statistics.median(fr.opaque):.2f} opaque (floor filling as much: median {fw:.1f} ms, "
-            f"processor {fc:.1f} ms)")
+            f"processor {fc:.1f} ms); against the floor's own {len(fr.floor_wall)} frames (floor's figure, ratio): "
+            f"wall {quantiles(fr.wall, fr.floor_wall)}; processor {quantiles(fr.cpu, fr.floor_cpu)}")
 
 
 def window_screens(prog, floor, picture, size, display):
@@ -303,11 +314,20 @@ def window_memory(prog, floor, picture, display, battles):
              f"floor {mb(floor_kb):.1f} MB)")]
 
 
+LEGEND = ("Frame rows: wall times of one `advance` of one frame; the ratio after each of the first median, p99 "
+          "and worst is to the MEDIAN frame of the floor filling as much. \"Against the floor's own N frames\" "
+          "sets the game's median, p99 and worst frame beside the floor's median, p99 and worst over its N frames "
+          "(one after each of the game's, filling as many screens blended and opaque as that frame did): "
+          "game (floor, game/floor). Processor time is of all threads.")
+
+
 class Rows(list):
     """The table, printed row by row as the figures come in (a long run shows its progress)."""
 
     def __init__(self):
         super().__init__()
+        print(LEGEND)
+        print()
         print("| what | goal | measured |")
         print("|---|---|---|", flush=True)
 
