@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/engine/display/DrawRecorder.h"
@@ -79,5 +81,113 @@ TEST(DrawRecorderTest, WhatTheLargestOpaqueDrawHidesIsLeftOutAndThePixelsStayThe
         EXPECT_NEAR(occluded.blended, c.blendedLeft, 1e-4);
         EXPECT_NEAR(plain.opaque, c.opaque, 1e-4);
         EXPECT_NEAR(occluded.opaque, c.opaqueLeft, 1e-4);
+    }
+}
+
+namespace {
+
+// Replays what `record` records into a 120 x 80 software target, with or without batching: the
+// pixels and the batches.
+std::vector<Uint8> ReplayedWith(const std::function<void(DrawRecorder&, SDL_Texture* const*)>& record, bool batch,
+                                int& batches) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 120, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_Texture* tex[3];
+    for (int t = 0; t < 3; ++t) {   // 8 x 8, a colour each, alpha across
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x)
+                static_cast<Uint32*>(s->pixels)[y * 8 + x] =
+                    SDL_MapRGBA(s->format, t == 0 ? 250 : 30, t == 1 ? 240 : 20, t == 2 ? 230 : 40,
+                                static_cast<Uint8>(60 + 24 * x + y));
+        tex[t] = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+    }
+    DrawRecorder rec;
+    rec.Begin(120, 80);
+    record(rec, tex);
+    rec.Replay(r, false, batch);
+    batches = rec.Batches();
+    std::vector<Uint8> px(static_cast<size_t>(target->pitch) * target->h);
+    std::memcpy(px.data(), target->pixels, px.size());
+    for (SDL_Texture* t : tex) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    return px;
+}
+
+Cmd CopyOf(SDL_Texture* tex, float x, float y, float w, float h, Uint8 alpha = 255) {
+    Cmd c{Cmd::Kind::Copy};
+    c.tex = tex;
+    c.col = {255, 255, 255, alpha};
+    c.src = {0, 0, 8, 8};
+    c.dst = {x, y, w, h};
+    return c;
+}
+
+}  // namespace
+
+TEST(DrawRecorderTest, BatchingGroupsDrawsOfOneTextureAndKeepsEveryPixelsOrder) {
+    struct Case {
+        const char* what;
+        std::function<void(DrawRecorder&, SDL_Texture* const*)> record;
+        int plain, batched;   // batches; -1: only fewer
+    };
+    const Case cases[] = {
+        {"a grid of buttons: panel, picture, an opaque label, each",
+         [](DrawRecorder& rec, SDL_Texture* const* tex) {
+             for (int row = 0; row < 3; ++row)
+                 for (int col = 0; col < 4; ++col) {
+                     float x = 4.f + 29.f * col, y = 4.f + 25.f * row;
+                     rec.Record(CopyOf(tex[0], x, y, 24, 20), false);
+                     rec.Record(CopyOf(tex[1], x + 4, y + 2, 16, 12), false);
+                     rec.Record(FillAt(x + 2, y + 15, 20, 4, 255), true);
+                 }
+         },
+         36, 3},
+        {"buttons that overlap, touching edges, a clip between, unblended copies",
+         [](DrawRecorder& rec, SDL_Texture* const* tex) {
+             for (int k = 0; k < 6; ++k) {
+                 float x = 12.f * k;
+                 rec.Record(CopyOf(tex[0], x, 10, 16, 16), false);   // reaches under the next
+                 rec.Record(CopyOf(tex[1], x + 2, 12, 8, 8, 180), false);
+                 rec.Record(CopyOf(tex[2], x + 10, 12, 2, 8), true);   // touches the next panel's edge
+             }
+             SDL_Rect lower{0, 40, 120, 40};
+             rec.RecordClip(&lower);
+             rec.Record(CopyOf(tex[0], 0, 30, 60, 30, 128), false);
+             rec.Record(CopyOf(tex[1], 60, 30, 60, 30, 128), false);
+             rec.Record(CopyOf(tex[0], 60, 30, 60, 30, 128), false);
+             rec.RecordClip(nullptr);
+             rec.Record(CopyOf(tex[1], 0, 70, 10, 10), false);
+         },
+         -1, -1},
+        {"random draws of three textures and fills, mostly overlapping",
+         [](DrawRecorder& rec, SDL_Texture* const* tex) {
+             std::mt19937 rng(7);
+             auto n = [&](int lo, int hi) { return static_cast<float>(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+             for (int k = 0; k < 200; ++k) {
+                 int what = static_cast<int>(n(0, 3));
+                 float x = n(-10, 115), y = n(-10, 75), w = n(1, 30), h = n(1, 30);
+                 if (what == 3)
+                     rec.Record(FillAt(x, y, w, h, static_cast<Uint8>(n(40, 255))), true);
+                 else
+                     rec.Record(CopyOf(tex[what], x, y, w, h, static_cast<Uint8>(n(40, 255))), n(0, 4) == 0);
+             }
+         },
+         -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int plain = 0, batched = 0;
+        std::vector<Uint8> want = ReplayedWith(c.record, false, plain);
+        std::vector<Uint8> got = ReplayedWith(c.record, true, batched);
+        EXPECT_TRUE(want == got);
+        if (c.plain >= 0) {
+            EXPECT_EQ(plain, c.plain);
+            EXPECT_EQ(batched, c.batched);
+        } else {
+            EXPECT_LT(batched, plain);
+        }
     }
 }

@@ -112,12 +112,13 @@ void DrawRecorder::EndGeometry(SDL_Texture* tex) {
     cmds_.push_back(c);
 }
 
-void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude) {
+void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
     if (occlude) Occlude();
     size_t from = 0;
-    if (cover_ < cmds_.size()) {
-        from = cover_;
-    } else {
+    if (cover_ < cmds_.size()) from = cover_;
+    if (batch) Batch(from);
+    CountBatches(from);
+    if (cover_ >= cmds_.size()) {
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
     }
@@ -167,6 +168,101 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude) {
         }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+namespace {
+
+// Drawn without blending by Replay.
+bool Unblended(const DrawRecorder::DrawCmd& c) {
+    return (c.kind == DrawRecorder::DrawCmd::Kind::Copy || c.kind == DrawRecorder::DrawCmd::Kind::Fill) && Replaces(c);
+}
+
+bool Meet(float ax0, float ay0, float ax1, float ay1, float bx0, float by0, float bx1, float by1) {
+    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+}
+
+// How far back a draw looks for a batch to join: a bound on the frame's cost, not on its gain.
+constexpr size_t kLookBack = 64;
+
+}  // namespace
+
+// Within each stretch under one clip, a draw joins the nearest run before it of the same kind,
+// texture and blending unless a draw between reaches one of its pixels. A pixel is a draw's when
+// its centre lies inside the draw's box, so boxes that only touch share none, and every pixel
+// keeps its draws in their order.
+void DrawRecorder::Batch(size_t from) {
+    occluded_.clear();
+    occluded_.insert(occluded_.end(), cmds_.begin(), cmds_.begin() + static_cast<std::ptrdiff_t>(from));
+    boxes_.resize(cmds_.size());
+    SDL_Rect clip{0, 0, targetW_, targetH_};
+    size_t i = from;
+    while (i < cmds_.size()) {
+        size_t runs = 0;
+        for (; i < cmds_.size() && cmds_[i].kind != DrawCmd::Kind::Clip; ++i) {
+            const DrawCmd& c = cmds_[i];
+            Reach r = ReachOf(c, verts_);
+            SDL_Rect cut = clip;
+            if (c.cut.w > 0 && !SDL_IntersectRect(&clip, &c.cut, &cut)) cut = {};
+            Box b{std::max(r.x0, static_cast<float>(cut.x)), std::max(r.y0, static_cast<float>(cut.y)),
+                  std::min(r.x1, static_cast<float>(cut.x + cut.w)), std::min(r.y1, static_cast<float>(cut.y + cut.h))};
+            boxes_[i] = b;
+            const bool joins = c.cut.w == 0;
+            const bool replaces = Unblended(c);
+            size_t into = runs;
+            for (size_t k = runs; k-- > 0 && runs - k <= kLookBack;) {
+                const Run& run = runs_[k];
+                if (joins && run.joins && run.kind == c.kind && run.tex == c.tex && run.replaces == replaces) {
+                    into = k;
+                    break;
+                }
+                const Box& rb = run.box;
+                if (Meet(b.x0, b.y0, b.x1, b.y1, rb.x0, rb.y0, rb.x1, rb.y1) &&
+                    std::any_of(run.cmds.begin(), run.cmds.end(), [&](size_t m) {
+                        const Box& o = boxes_[m];
+                        return Meet(b.x0, b.y0, b.x1, b.y1, o.x0, o.y0, o.x1, o.y1);
+                    }))
+                    break;
+            }
+            if (into == runs) {
+                if (runs_.size() <= runs) runs_.emplace_back();
+                Run& run = runs_[runs++];
+                run.kind = c.kind;
+                run.tex = c.tex;
+                run.replaces = replaces;
+                run.joins = joins;
+                run.box = b;
+                run.cmds.clear();
+            }
+            Run& run = runs_[into];
+            run.box = {std::min(run.box.x0, b.x0), std::min(run.box.y0, b.y0), std::max(run.box.x1, b.x1),
+                       std::max(run.box.y1, b.y1)};
+            run.cmds.push_back(i);
+        }
+        for (size_t k = 0; k < runs; ++k)
+            for (size_t m : runs_[k].cmds) occluded_.push_back(cmds_[m]);
+        if (i < cmds_.size()) {   // the clip that starts the next stretch
+            const SDL_Rect& r = cmds_[i].src;
+            clip = r.w > 0 || r.h > 0 ? r : SDL_Rect{0, 0, targetW_, targetH_};
+            occluded_.push_back(cmds_[i++]);
+        }
+    }
+    cmds_.swap(occluded_);
+}
+
+void DrawRecorder::CountBatches(size_t from) {
+    batches_ = 0;
+    const DrawCmd* last = nullptr;
+    for (size_t i = from; i < cmds_.size(); ++i) {
+        const DrawCmd& c = cmds_[i];
+        if (c.kind == DrawCmd::Kind::Clip) {
+            last = nullptr;
+            continue;
+        }
+        if (!last || c.cut.w > 0 || last->cut.w > 0 || c.kind != last->kind || c.tex != last->tex ||
+            Unblended(c) != Unblended(*last))
+            ++batches_;
+        last = &c;
+    }
 }
 
 DrawnArea DrawRecorder::Drawn() const {

@@ -47,10 +47,16 @@ public:
     // Draws the recorded frame: from the last covering command, or over a white clear. With
     // `occlude`, what the frame's largest opaque draw hides of the draws before it is left out
     // (those inside it wholly, large ones around it drawn in clipped parts): for renderers whose
-    // clip only masks pixels (not the software one, which shifts a clipped scaled copy).
-    void Replay(SDL_Renderer* renderer, bool occlude = false);
+    // clip only masks pixels (not the software one, which shifts a clipped scaled copy). With
+    // `batch`, draws move up beside earlier ones of the same texture and blending when nothing
+    // drawn between reaches their pixels, so the renderer gets fewer, larger batches and every
+    // pixel the same draws in the same order.
+    void Replay(SDL_Renderer* renderer, bool occlude = false, bool batch = false);
     // What Replay fills, each draw cut to the target and the clip in force (triangles uncut).
     DrawnArea Drawn() const;
+    // Runs of draws of one kind, texture and blending in a row in the last replay: the batches
+    // the renderer gets.
+    int Batches() const { return batches_; }
 
 private:
     bool Covers(const SDL_FRect& dst) const;
@@ -64,9 +70,26 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};   // while clipped_
     size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
-    std::vector<DrawCmd> occluded_;   // Occlude's list, swapped in
+    std::vector<DrawCmd> occluded_;   // Occlude's and Batch's list, swapped in
+    int batches_ = 0;
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    // Batch's runs: what they draw with (a draw with its own cut joins none), the box of their
+    // pixels, their commands.
+    struct Run {
+        DrawCmd::Kind kind;
+        SDL_Texture* tex;
+        bool replaces, joins;
+        Box box;
+        std::vector<size_t> cmds;
+    };
+    std::vector<Run> runs_;
+    std::vector<Box> boxes_;   // each command's pixels, by its place in the list
 
     void Occlude();
+    void Batch(size_t from);
+    void CountBatches(size_t from);
 };
 
 }  // namespace eng

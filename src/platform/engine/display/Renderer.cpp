@@ -129,7 +129,7 @@ void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) 
     Affine pixel = PixelXf(w, h, canvas);
     targetK_ = pixel.a;
     DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
-    recorder_.Replay(target_, !software_);
+    recorder_.Replay(target_, !software_, !software_);
     if (!software_ && !hidden_ && frame_ >= 1 && frame_ <= kWarmFrames) WarmDrawStates();
     bool sweep = frame_ % kEvictEvery == 0;
     textures_.EndFrame(frame_, sweep);
