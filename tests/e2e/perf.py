@@ -32,6 +32,7 @@ import fwdriver  # noqa: E402
 
 FRAME = 1 / 60
 SIZES = ("540x960", "1080x1920")
+SCREEN = (2400, 2000)   # the X server's: the largest window and the floor's beside it
 TABS = 12   # wardrobe categories
 # The home screen's other popups, opened one after another after the shop: name, opening button, closing button.
 HOME_POPUPS = (("daily reward", "Home.OnClickDailyReward", "DailyRewardPopup.OnClickClose"),
@@ -212,18 +213,29 @@ def against_floor(fr):
             f"wall {quantiles(fr.wall, fr.floor_wall)}; processor {quantiles(fr.cpu, fr.floor_cpu)}")
 
 
+def side_by_side(g, display, width):
+    """The game's window at the left of the screen and the floor's right of it, both wholly
+    visible: the X server copies every frame of both whole (a window under another costs it
+    almost nothing to show)."""
+    env = {**os.environ, "DISPLAY": display}
+    floor_window = subprocess.run(["xdotool", "search", "--name", "render_floor"], capture_output=True, text=True,
+                                  check=True, env=env).stdout.split()[0]
+    subprocess.run(["xdotool", "windowmove", g._window_id(), "0", "0"], check=True, env=env)
+    subprocess.run(["xdotool", "windowmove", floor_window, str(width), "0"], check=True, env=env)
+
+
 def window_screens(prog, floor, picture, size, display):
     """Frame times of the screens at one window size, frame by frame beside the floor at the
     same size filling as much."""
     f = Floor(floor, picture, size, display)
+    g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
+    fwdriver.boot(g)
+    side_by_side(g, display, int(size.split("x")[0]))
     f.frames(30)
     one = f.frames(300)
     rows = [(f"{size}: floor, one full-screen picture a frame", "",
              f"median {statistics.median(one.wall):.1f} ms, p99 {pct(one.wall, 99):.1f}, worst {max(one.wall):.1f}; "
              f"processor median {statistics.median(one.cpu):.1f} ms")]
-
-    g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
-    fwdriver.boot(g)
     g.advance(1.0)
     rows.append((f"{size}: home", "< 1 % over 8 ms", against_floor(frame_times(g, 300, f))))
     fwdriver.close_rating(g)
@@ -318,7 +330,10 @@ LEGEND = ("Frame rows: wall times of one `advance` of one frame; the ratio after
           "and worst is to the MEDIAN frame of the floor filling as much. \"Against the floor's own N frames\" "
           "sets the game's median, p99 and worst frame beside the floor's median, p99 and worst over its N frames "
           "(one after each of the game's, filling as many screens blended and opaque as that frame did): "
-          "game (floor, game/floor). Processor time is of all threads.")
+          "game (floor, game/floor). Processor time is of all threads. The floor's window lies beside the game's, "
+          "both wholly visible, so the X server copies every frame of both whole (in runs before this wording the "
+          "floor's window lay under the game's, and showing its frames cost the X server almost nothing: about 1 ms "
+          "less of wall time a frame than the game's at 1080x1920).")
 
 
 class Rows(list):
@@ -353,7 +368,7 @@ def main():
     args = ap.parse_args()
     rows = Rows()
     if args.frames_only:
-        with fwdriver.Xvfb(width=1200, height=2000) as x:
+        with fwdriver.Xvfb(width=SCREEN[0], height=SCREEN[1]) as x:
             for size in args.frames_only:
                 rows += window_screens(args.prog, args.floor, args.picture, size, x.display)
         return
@@ -377,7 +392,7 @@ def main():
     rows.append((f"peak resident memory, headless, through {args.runs} battles", "< 150 MB",
                  f"{peak_headless / 1024:.1f} MB"))
 
-    with fwdriver.Xvfb(width=1200, height=2000) as x:
+    with fwdriver.Xvfb(width=SCREEN[0], height=SCREEN[1]) as x:
         wins = statistics.median(first_frame(args.prog, x.display) for _ in range(args.runs)) * 1000
         fwins = statistics.median(floor_first_frame(args.floor, args.picture, x.display)
                                   for _ in range(args.runs)) * 1000
