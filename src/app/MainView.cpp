@@ -47,6 +47,7 @@ void SetShown(eng::Node* view, bool on) {
 void MainView::ShowHome(bool fromBattle) {
     SetShown(_gamePlayView, false);
     SetShown(_homeView, true);
+    ScreenReplaced();
     if (_home) _home->ShowHome();
     _musicType = Configs::MUSIC_TYPE::HOME_DRESS_UP;
     if (fromBattle) {
@@ -57,6 +58,7 @@ void MainView::ShowHome(bool fromBattle) {
 void MainView::ShowBattle() {
     SetShown(_homeView, false);
     SetShown(_gamePlayView, true);
+    ScreenReplaced();
     if (_gamePlay) _gamePlay->SetGameMode(Configs::BATTLE);
     _musicType = Configs::MUSIC_TYPE::BATTLE;
     if (auto* sfx = SFXManager::Instance()) sfx->PlayMusic(_musicType);
@@ -65,6 +67,7 @@ void MainView::ShowBattle() {
 void MainView::ShowDressUp() {
     SetShown(_homeView, false);
     SetShown(_gamePlayView, true);
+    ScreenReplaced();
     if (_gamePlay) _gamePlay->SetGameMode(Configs::DRESS_UP);
 }
 

@@ -3,6 +3,7 @@
 // only the Popup base.
 #include "ui/UIManager.h"
 
+#include "core/SceneFlow.h"
 #include "modes/FakeOnlinePopup.h"
 #include "modes/RecommendPopup.h"
 #include "modes/ScoreBattle.h"
@@ -88,6 +89,7 @@ void UIManager::ShowAvatarPopup() {
 
 void UIManager::ShowFakeOnlinePopup(const std::vector<std::string>& data) {
     if (!Open(_fakeOnlinePopup, false)) return;
+    SceneFlow::ScreenReplaced();
     _fakeOnlinePopup->SetInfoFakeOnlinePopup(data);
 }
 
@@ -122,11 +124,13 @@ void UIManager::ShowShopRewardPopup(Action callback, const eng::Sprite* img, int
 
 void UIManager::ShowScoreBattle(const std::vector<std::string>& data) {
     if (!Open(_scoreBattle, true)) return;
+    SceneFlow::ScreenReplaced();
     _scoreBattle->SetInfoScoreBattle(data);
 }
 
 void UIManager::ShowWin(int gem, int heart, const std::vector<std::string>& dollData) {
     if (!Open(_win, true)) return;
+    SceneFlow::ScreenReplaced();
     _win->SetInfoWin(gem, heart, dollData);
 }
 

@@ -1,5 +1,7 @@
 #include "core/SceneFlow.h"
 
+#include "platform/engine/Engine.h"
+
 namespace fw {
 
 namespace {
@@ -7,6 +9,10 @@ SceneFlow* currentFlow = nullptr;
 }  // namespace
 
 SceneFlow* SceneFlow::Current() { return currentFlow; }
+
+void SceneFlow::ScreenReplaced() {
+    if (eng::Engine::HasCurrent()) eng::Engine::Current().ScreenChanged();
+}
 
 SceneFlow::SceneFlow() { currentFlow = this; }
 

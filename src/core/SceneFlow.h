@@ -13,6 +13,10 @@ namespace fw {
 class SceneFlow {
 public:
     static SceneFlow* Current();
+    // A screen replaced the one before (home and the play session, the roll and the dressing
+    // screen, the battle's showcase, scoring and result): the window gives back the old screen's
+    // large textures with its next frame, before the new screen's are made beside them.
+    static void ScreenReplaced();
 
     virtual void ShowHome(bool fromBattle) = 0;
     virtual void ShowBattle() = 0;

@@ -170,6 +170,7 @@ void GamePlay::SetGameMode(Configs::GAME_MODE mode) {
 void GamePlay::ShowScene(STATE state) {
     _loading->SetActive(state == LOADING);
     _gamePlay->SetActive(state != LOADING);
+    SceneFlow::ScreenReplaced();
     if (state == LOADING) {
         _finalCheck->SetActive(false);
         SetUpForLoading();

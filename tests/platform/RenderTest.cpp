@@ -977,3 +977,80 @@ TEST_F(RenderTest, UnseenTexturesGoAfterTenSecondsButTheSmallOnesSeenLastStay) {
         group->SetActive(false);
     }
 }
+
+TEST_F(RenderTest, AReplacedScreensLargePicturesGiveBackTheirTexturesWithTheNextFrame) {
+    // The old screen's pictures, and whether each keeps its texture after the screen is replaced:
+    // a large one the new screen does not show goes at once; one it draws too, one it shows still
+    // transparent (a popup fading in), and a small one (icons come back soon), stay.
+    enum class After { Gone, Drawn, Transparent };
+    struct Case {
+        const char* name;
+        int side;
+        After after;
+        bool kept;
+    } cases[] = {
+        {"Old/large", 512, After::Gone, false},
+        {"Old/shared", 512, After::Drawn, true},
+        {"Old/small", 64, After::Gone, true},
+        {"Old/fading", 512, After::Transparent, true},
+    };
+    auto* before = Add<Node>("before");
+    auto* after = Add<Node>("after");
+    std::vector<const Sprite*> sprites;
+    for (const Case& c : cases) {
+        platformtest::WriteSolidPng(content_ + "/" + c.name + ".png", c.side, c.side, 40, 200, 40);
+        sprites.push_back(E().resources().LoadSprite(c.name));
+        for (Node* screen : {before, after}) {
+            if (screen == after && c.after == After::Gone) continue;
+            auto* img = Add<Image>(c.name, screen);
+            img->SetSprite(sprites.back());
+            img->SetSize({static_cast<float>(c.side) * 2, static_cast<float>(c.side) * 2});   // drawn whole
+            if (screen == after && c.after == After::Transparent) img->SetAlpha(0.f);
+        }
+    }
+    after->SetActive(false);
+    D().Draw(Root());
+    for (const Sprite* s : sprites) ASSERT_NE(s->texture, nullptr);
+
+    // Hidden without a screen change, they wait for their ten seconds.
+    before->SetActive(false);
+    D().Draw(Root());
+    for (const Sprite* s : sprites) EXPECT_NE(s->texture, nullptr);
+
+    before->SetActive(true);
+    D().Draw(Root());
+    before->SetActive(false);
+    after->SetActive(true);
+    E().ScreenChanged();
+    D().Draw(Root());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(sprites[i]->texture != nullptr, cases[i].kept) << cases[i].name;
+    // Only that frame: the shared one, hidden later, waits again.
+    after->SetActive(false);
+    D().Draw(Root());
+    EXPECT_NE(sprites[1]->texture, nullptr);
+
+    // The small ones kept past their ten seconds (two megabytes of them) keep their place: a
+    // screen change does not hand it to the small pictures it hid.
+    auto* kept = Add<Node>("kept");
+    std::vector<const Sprite*> old;
+    for (int i = 0; i < 8; ++i) {
+        std::string name = "Kept/p" + std::to_string(10 + i);
+        platformtest::WriteSolidPng(content_ + "/" + name + ".png", 256, 256, 40, 40, 200);
+        old.push_back(E().resources().LoadSprite(name));
+        auto* img = Add<Image>(name, kept);
+        img->SetSprite(old.back());
+        img->SetSize({512, 512});
+    }
+    D().Draw(Root());
+    kept->SetActive(false);
+    for (int f = 0; f < 11 * 60; ++f) D().Draw(Root());
+    for (const Sprite* s : old) ASSERT_NE(s->texture, nullptr);
+    before->SetActive(true);
+    D().Draw(Root());
+    before->SetActive(false);
+    E().ScreenChanged();
+    D().Draw(Root());
+    for (const Sprite* s : old) EXPECT_NE(s->texture, nullptr) << s->name;
+    EXPECT_NE(sprites[2]->texture, nullptr);   // the small one just hidden waits its ten seconds
+}

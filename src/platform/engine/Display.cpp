@@ -91,6 +91,10 @@ void Display::ReleaseTexture(const Sprite& sprite) {
     if (renderer_) renderer_->ReleaseTexture(sprite);
 }
 
+void Display::LetGoOfUnshown() {
+    if (renderer_) renderer_->LetGoOfUnshown();
+}
+
 void Display::SetVSync(bool on) {
     if (backend_) backend_->SetVSync(on);
     else vsync_ = on ? 1 : 0;

@@ -76,6 +76,9 @@ public:
     // so a sprite must outlive the display, or be released here first (game-made pictures whose
     // pixels change or that are freed): drops its texture, which is made again on the next draw.
     void ReleaseTexture(const Sprite& sprite);
+    // A screen replaced another: the textures of large pictures the next frame does not draw go
+    // with that frame rather than ten seconds later (TextureCache::LetGoOfUnshown).
+    void LetGoOfUnshown();
 
 private:
     bool headless_;

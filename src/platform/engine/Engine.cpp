@@ -311,6 +311,8 @@ RgbImage Engine::Capture(int width, int height, const std::vector<Node*>& hidden
     return display_->RenderToImage(*root_, width, height, hidden);
 }
 
+void Engine::ScreenChanged() { display_->LetGoOfUnshown(); }
+
 // ---- app services
 
 void Engine::Post(std::function<void()> fn) {

@@ -134,6 +134,10 @@ public:
     // size with some nodes hidden (photo capture).
     RgbImage Screenshot();
     RgbImage Capture(int width, int height, const std::vector<Node*>& hidden);
+    // The game replaced one screen by another (nodes it will not show for a while): the large
+    // pictures the next frame leaves out give their textures back then, before the new screen's
+    // are made beside them. Those still drawn stay, and so do small ones (icons come back soon).
+    void ScreenChanged();
 
     // App services.
     void Post(std::function<void()> fn);  // thread-safe; runs on the main thread next frame

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "../Assert.h"
 #include "../Engine.h"
@@ -87,7 +88,7 @@ void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictu
     SDL_SetRenderTarget(target_, nullptr);
     hidden_ = nullptr;
     // The very first frame shows the whole screen, however long it takes.
-    DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0);
+    DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0, std::exchange(letGo_, false));
     drawn_ = recorder_.Drawn();
 }
 
@@ -102,7 +103,7 @@ RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const st
     }
     std::unordered_set<const Node*> skip(hidden.begin(), hidden.end());
     hidden_ = &skip;
-    DrawTree(root, w, h, canvas, 0);
+    DrawTree(root, w, h, canvas, 0, false);
     hidden_ = nullptr;
     img.width = w;
     img.height = h;
@@ -123,7 +124,7 @@ void Renderer::Plan(Node& root, int w, int h, Vec2 canvas) {
     DrawNode(root, pixel, {}, {}, false, 1.f, nullptr);
 }
 
-void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) {
+void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs, bool letGo) {
     recorder_.Begin(w, h);
     budget_.Begin(spreadMs);
     Affine pixel = PixelXf(w, h, canvas);
@@ -132,7 +133,15 @@ void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs) 
     recorder_.Replay(target_, !software_, !software_);
     if (!software_ && !hidden_ && frame_ >= 1 && frame_ <= kWarmFrames) WarmDrawStates();
     bool sweep = frame_ % kEvictEvery == 0;
-    textures_.EndFrame(frame_, sweep);
+    if (letGo) {
+        // What the new screen shows, drawn or not yet: a popup fading in from transparent keeps
+        // the pictures it is about to draw.
+        std::vector<const Sprite*> shown;
+        ShownPictures(root, shown);
+        textures_.EndFrame(frame_, sweep, &shown);
+    } else {
+        textures_.EndFrame(frame_, sweep);
+    }
     texts_.EndFrame(frame_, sweep);
     ++frame_;
 }
@@ -212,6 +221,13 @@ void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, 
     for (const auto& c : n.Children()) DrawNode(*c, p.xf, p.size, n.Pivot(), true, p.alpha, childClip);
     if (childClip != clip) recorder_.RecordClip(clip);
     if (p.caret && !hidden_) DrawCaret(*p.caret, p.xf, p.size, n.Pivot(), p.alpha);
+}
+
+void Renderer::ShownPictures(const Node& n, std::vector<const Sprite*>& out) {
+    if (!n.ActiveSelf()) return;
+    if (auto* img = dynamic_cast<const Image*>(&n))
+        if (img->GetSprite()) out.push_back(img->GetSprite());
+    for (const auto& c : n.Children()) ShownPictures(*c, out);
 }
 
 Renderer::Painting& Renderer::Current() {

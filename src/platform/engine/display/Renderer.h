@@ -42,6 +42,9 @@ public:
     // frame drawn later by a renderer with a target makes its textures sooner.
     void Plan(Node& root, int w, int h, Vec2 canvas);
     void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
+    // A screen replaced another: the next frame into the default target frees the large pictures
+    // it does not draw (TextureCache::EndFrame).
+    void LetGoOfUnshown() { letGo_ = true; }
     // What the last frame drawn into the default target filled.
     DrawnArea LastDrawn() const { return drawn_; }
 
@@ -77,7 +80,9 @@ private:
     };
 
     Painting& Current();   // the node being painted
-    void DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs);
+    // The pictures of the active images under n (transparent ones too).
+    static void ShownPictures(const Node& n, std::vector<const Sprite*>& out);
+    void DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs, bool letGo);
     void DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
                   float alpha, const SDL_Rect* clip);
     void DrawCaret(const Text& label, const Affine& fieldXf, Vec2 fieldSize, Vec2 fieldPivot, float alpha);
@@ -93,6 +98,7 @@ private:
     bool blinkingCaret_;
     bool software_ = true;   // the renderer draws on the processor (SDL's own software renderer)
     uint64_t frame_ = 0;
+    bool letGo_ = false;     // the next frame frees the large pictures it does not draw
     DrawnArea drawn_;
     float targetK_ = 1.f;    // target pixels per canvas unit
     const std::unordered_set<const Node*>* hidden_ = nullptr;   // a capture's left-out nodes

@@ -18,6 +18,12 @@ constexpr uint64_t kEvictAfterFrames = 600;    // ten seconds at 60 frames a sec
 constexpr size_t kSmallBytes = 256u << 10;       // a texture this small may outstay the ten seconds
 constexpr size_t kKeepSmallBytes = 2u << 20;     // how much of them
 
+size_t Bytes(SDL_Texture* t) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+}
+
 }  // namespace
 
 SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
@@ -76,15 +82,20 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
     return t;
 }
 
-void TextureCache::EndFrame(uint64_t frame, bool sweep) {
+void TextureCache::EndFrame(uint64_t frame, bool sweep, const std::vector<const Sprite*>* shown) {
     for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
     retired_.clear();
-    if (!sweep) return;
-    lastSweep_ = frame;
+    if (!sweep && !shown) return;
+    if (sweep) lastSweep_ = frame;
     std::vector<const Sprite*> unseen;
-    for (const Sprite* s : textured_)
-        if (!s->file.empty() && s->textureOwner == renderer_ && frame - s->drawnFrame >= kEvictAfterFrames)
+    for (const Sprite* s : textured_) {
+        if (s->file.empty() || s->textureOwner != renderer_) continue;
+        uint64_t age = frame - s->drawnFrame;
+        if (sweep && age >= kEvictAfterFrames) unseen.push_back(s);
+        else if (shown && age > 0 && Bytes(s->texture) > kSmallBytes &&
+                 std::find(shown->begin(), shown->end(), s) == shown->end())
             unseen.push_back(s);
+    }
     if (unseen.empty()) return;
     // Small pictures seen last stay up to a couple of megabytes: icons, emoji and a face's
     // expressions come back soon, and decoding them again costs more than they hold.
@@ -92,9 +103,7 @@ void TextureCache::EndFrame(uint64_t frame, bool sweep) {
     size_t kept = 0;
     bool freed = false;
     for (const Sprite* s : unseen) {
-        int w = 0, h = 0;
-        SDL_QueryTexture(s->texture, nullptr, nullptr, &w, &h);
-        size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        size_t bytes = Bytes(s->texture);
         if (bytes <= kSmallBytes && kept + bytes <= kKeepSmallBytes) {
             kept += bytes;
             continue;

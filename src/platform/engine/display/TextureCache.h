@@ -4,7 +4,8 @@
 // of the pixels); drawn larger later, it is made again. Textures of pictures from files that were
 // not drawn for ten seconds (a screen left behind) go, but for the small ones seen last, kept up to
 // a couple of megabytes (icons, emoji and a face's expressions come back soon); a picture that
-// comes back decodes again.
+// comes back decodes again. When the game replaces a screen, the large pictures the next frame
+// neither draws nor shows go with that frame.
 // Under a limited budget (a window's frame) a picture does not wait: one whose pixels are still
 // decoding (PictureDecoder, which also averages them down) shows from a later frame, and so do the
 // ones met after the frame's budget went into making textures. Screenshots make every one at once.
@@ -32,8 +33,12 @@ public:
     // null for no sprite, when none can be made, or when it is left for a later frame (a texture
     // with fewer pixels than wanted stands in meanwhile).
     SDL_Texture* Get(const Sprite* s, float want, uint64_t frame);
-    // After a frame is replayed: frees textures replaced during it; with `sweep`, the unseen ones.
-    void EndFrame(uint64_t frame, bool sweep);
+    // After a frame is replayed: frees textures replaced during it; with `sweep`, the unseen ones;
+    // with `shown` (the first frame of a screen that replaced another: the pictures of its active
+    // images, drawn or still transparent), the large pictures the frame did not draw and `shown`
+    // does not hold, rather than ten seconds later, so the new screen's textures are not made
+    // beside the old screen's. Small ones stay as at a sweep.
+    void EndFrame(uint64_t frame, bool sweep, const std::vector<const Sprite*>* shown = nullptr);
     // Drops a sprite's texture; it is made again on its next draw.
     void Release(const Sprite& s);
     void Clear();
