@@ -6,6 +6,7 @@
 #include "platform/engine/Layouts.h"
 #include "progression/Home.h"
 #include "ui/GameManager.h"
+#include "ui/UIManager.h"
 
 namespace fw {
 
@@ -42,6 +43,12 @@ namespace {
 void SetShown(eng::Node* view, bool on) {
     if (view) view->SetActive(on);
 }
+
+// The home screen goes: the labels made ahead for its popups go with it.
+void HideHome(eng::Node* home) {
+    SetShown(home, false);
+    if (auto* ui = UIManager::Instance()) ui->ForgetHomePopups();
+}
 }  // namespace
 
 void MainView::ShowHome(bool fromBattle) {
@@ -56,7 +63,7 @@ void MainView::ShowHome(bool fromBattle) {
 }
 
 void MainView::ShowBattle() {
-    SetShown(_homeView, false);
+    HideHome(_homeView);
     SetShown(_gamePlayView, true);
     ScreenReplaced();
     if (_gamePlay) _gamePlay->SetGameMode(Configs::BATTLE);
@@ -65,7 +72,7 @@ void MainView::ShowBattle() {
 }
 
 void MainView::ShowDressUp() {
-    SetShown(_homeView, false);
+    HideHome(_homeView);
     SetShown(_gamePlayView, true);
     ScreenReplaced();
     if (_gamePlay) _gamePlay->SetGameMode(Configs::DRESS_UP);

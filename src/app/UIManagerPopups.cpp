@@ -11,6 +11,8 @@
 #include "modes/Win.h"
 #include "photo/PhotoShoot.h"
 #include "platform/engine/ContentError.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Layouts.h"
 #include "progression/DailyRewardPopup.h"
 #include "progression/MissionPopup.h"
@@ -100,6 +102,19 @@ void UIManager::ShowRecommendPopup(int themeIndex) {
 
 void UIManager::ShowLanguagePopup() {
     if (!Open(_languagePopup, false)) return;
+}
+
+void UIManager::PrepareHomePopups() {
+    // As their Show functions open them: missions without the panel growing.
+    _shopPopup->PrepareOpening(true);
+    _dailyRewardPopup->PrepareOpening(true);
+    _profilePopup->PrepareOpening(true);
+    _missionPopup->PrepareOpening(false);
+    _settingPopup->PrepareOpening(true);
+}
+
+void UIManager::ForgetHomePopups() {
+    if (eng::Engine::HasCurrent()) eng::Engine::Current().display().ForgetPrepared();
 }
 
 void UIManager::ShowMissionPopup() {

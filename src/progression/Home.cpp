@@ -80,6 +80,7 @@ void Home::ShowHome() {
     SetDoll();
     CheckTimeReward();
     SetDailyReward();
+    if (auto* ui = UIManager::Instance()) ui->PrepareHomePopups();
 }
 
 void Home::CheckTimeReward() {

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/CanvasGroup.h"
+#include "platform/engine/Display.h"
+#include "platform/engine/Easing.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Tween.h"
 
@@ -67,7 +70,7 @@ void Popup::OnFadeIn() {
     // A replayed opening must not be finished early by the previous opening's tweens.
     KillTweens();
     Reset();
-    _panel->SetLocalScale(eng::Vec3(1.5f));
+    _panel->SetLocalScale(eng::Vec3(GROW_FROM));
     eng::NodeRef<Popup> self(this);
     eng::Tweens::Scale(*_panel, eng::Vec3(1.f), FADE_TIME)
         .SetEase(eng::Ease::OutSine)
@@ -77,6 +80,18 @@ void Popup::OnFadeIn() {
         });
     eng::Tweens::Fade(*_panel, 1.f, FADE_TIME).SetRealtime(true);
     eng::Tweens::Fade(*_mask, _targetAlpha, FADE_TIME).SetRealtime(true);
+}
+
+void Popup::PrepareOpening(bool grows) {
+    if (!_panel || !eng::Engine::HasCurrent()) return;
+    std::vector<float> scales;
+    if (grows) {
+        // The first frame of the growing panel at 60 frames a second, worked out as its tween does.
+        const float p = static_cast<float>(static_cast<double>(1.f / 60.f) / static_cast<double>(FADE_TIME));
+        scales.push_back(GROW_FROM + (1.f - GROW_FROM) * eng::Evaluate(eng::Ease::OutSine, p));
+    }
+    scales.push_back(1.f);
+    eng::Engine::Current().display().Prepare(*this, _panel, std::move(scales));
 }
 
 void Popup::OnShow() {

@@ -56,9 +56,13 @@ public:
     float TargetAlpha() const { return _targetAlpha; }
     eng::Image* Mask() const { return _mask; }
     eng::CanvasGroup* Panel() const { return _panel; }
+    // Its labels made ahead over idle window frames at the sizes its opening draws them: the
+    // panel at rest and, for one that grows open (`grows`: OnFadeIn), in the opening's first frame.
+    void PrepareOpening(bool grows);
 
     // Duration of the standard opening and closing tweens.
     static constexpr float FADE_TIME = 0.3f;
+    static constexpr float GROW_FROM = 1.5f;   // the panel's scale as OnFadeIn starts
     static constexpr float SHOW_TIME = 0.4f;
 
 protected:

@@ -57,6 +57,10 @@ public:
     void ShowRecommendPopup(int themeIndex);
     void ShowLanguagePopup();
     void ShowMissionPopup();
+    // The labels of the popups the home screen opens, made ahead while it idles; dropped (those
+    // not shown) when it goes.
+    void PrepareHomePopups();
+    void ForgetHomePopups();
     void ShowMissionRewardPopup(int gem, const std::vector<std::string>& skinData, Action callback);
     void ShowShopPopup();
     void ShowShopRewardPopup(Action callback, const eng::Sprite* img, int gem);

@@ -543,6 +543,65 @@ TEST_F(RenderTest, WindowFramesShowLabelsAsTheBudgetAllowsAndEndAsTheScreenshot)
     EXPECT_EQ(D().ReadBack().pixels, settled.pixels);
 }
 
+TEST_F(RenderTest, LabelsMadeAheadShowInAGrowingPopupsFirstFrameAndGoWhenForgotten) {
+    // A popup's title made ahead over idle frames shows in the popup's first frame, drawn as the
+    // screenshot draws it, though new labels before it took the frame's budget; without the
+    // preparation, or once it is forgotten, the title waits for a later frame.
+    enum class Ahead { None, Prepared, Forgotten };
+    for (Ahead ahead : {Ahead::None, Ahead::Prepared, Ahead::Forgotten}) {
+        SCOPED_TRACE(static_cast<int>(ahead));
+        auto* popup = Add<Node>("popup");
+        auto* panel = Add<CanvasGroup>("panel", popup);
+        auto* title = Add<Text>("title", panel);
+        title->SetSize({900, 160});
+        title->SetFontSize(70);
+        title->SetOutline(4, {0.3f, 0.1f, 0.5f, 1});
+        title->SetColor({0, 0, 0, 1});
+        const std::string round = std::to_string(static_cast<int>(ahead));   // texts no earlier round made
+        title->SetText("Popup title " + round);
+        title->SetAnchoredPosition({0, -560});
+        panel->SetAlpha(0);
+        panel->SetLocalScale(Vec3(0.f));
+        popup->SetActive(false);
+        D().Draw(Root(), true);
+        if (ahead != Ahead::None) D().Prepare(*popup, panel, {1.5f, 1.f});
+        for (int frame = 0; frame < 10; ++frame) D().Draw(Root(), true);
+        if (ahead == Ahead::Forgotten) {
+            D().ForgetPrepared();
+            for (int frame = 0; frame < 61; ++frame) D().Draw(Root(), true);   // past a look for unseen textures
+        }
+        std::vector<Node*> crowd;   // new labels drawn before the popup in its first frame
+        for (int i = 0; i < 80; ++i) {
+            auto* t = Add<Text>("crowd" + std::to_string(i));
+            t->SetSize({250, 60});
+            t->SetFontSize(36 + i % 7);
+            t->SetOutline(3, {0.3f, 0.1f, 0.5f, 1});
+            t->SetColor({0, 0, 0, 1});
+            t->SetText("Crowd " + round + std::to_string(1000 + i));
+            t->SetAnchoredPosition({-400.f + static_cast<float>(i % 4) * 260.f, 900.f - static_cast<float>(i / 4) * 40.f});
+            t->SetAsFirstSibling();
+            crowd.push_back(t);
+        }
+        popup->SetActive(true);
+        panel->SetAlpha(1);
+        panel->SetLocalScale(Vec3(1.5f));
+        D().Draw(Root(), true);
+        auto bottom = [](const RgbImage& img) {
+            return std::vector<uint8_t>(img.pixels.begin() + static_cast<long>(img.pixels.size() / 2), img.pixels.end());
+        };
+        const RgbImage first = D().ReadBack();
+        const std::vector<uint8_t> shot = bottom(E().Screenshot());
+        ASSERT_TRUE(std::any_of(shot.begin(), shot.end(), [](uint8_t v) { return v < 128; }));
+        if (ahead == Ahead::Prepared) EXPECT_EQ(bottom(first), shot);
+        else EXPECT_EQ(InkPixels(RgbImage{first.width, first.height / 2, bottom(first)}), 0);
+        panel->SetLocalScale(Vec3(1.f));
+        for (int frame = 0; frame < 3; ++frame) D().Draw(Root(), true);
+        EXPECT_EQ(bottom(D().ReadBack()), bottom(E().Screenshot()));
+        popup->DestroyImmediate();
+        for (Node* t : crowd) t->DestroyImmediate();
+    }
+}
+
 // One line of each language of the game.
 const char* const kFiveLanguages[] = {
     "Dress up and shine",               // English

@@ -87,6 +87,14 @@ Vec2 Display::CanvasToWindow(Vec2 c) const {
 
 DrawnArea Display::LastDrawn() const { return renderer_->LastDrawn(); }
 
+void Display::Prepare(Node& subtree, Node* grown, std::vector<float> scales) {
+    if (renderer_) renderer_->Prepare(subtree, grown, std::move(scales));
+}
+
+void Display::ForgetPrepared() {
+    if (renderer_) renderer_->ForgetPrepared();
+}
+
 void Display::ReleaseTexture(const Sprite& sprite) {
     if (renderer_) renderer_->ReleaseTexture(sprite);
 }

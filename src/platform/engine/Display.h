@@ -79,6 +79,9 @@ public:
     // A screen replaced another: the textures of large pictures the next frame does not draw go
     // with that frame rather than ten seconds later (TextureCache::LetGoOfUnshown).
     void LetGoOfUnshown();
+    // The labels of a subtree shown later, made ahead over idle window frames (Renderer::Prepare).
+    void Prepare(Node& subtree, Node* grown, std::vector<float> scales);
+    void ForgetPrepared();
 
 private:
     bool headless_;

@@ -21,13 +21,14 @@ namespace {
 constexpr uint64_t kEvictEvery = 60;   // frames between looks for unseen pictures and texts
 constexpr double kSpreadMs = 3.0;      // a window frame's share for making textures
 constexpr double kPlanMs = 50.0;       // what a plan may spend on labels
+constexpr double kPrepareMs = 1.5;     // what an idle window frame may spend on labels made ahead
 // Texture shapes whose draws the software GL compiles apart (a side a power of two or not), one
 // a frame over a window's first frames.
 constexpr int kWarmShapes[][2] = {{2, 2}, {2, 3}, {3, 2}, {3, 3}};
 constexpr uint64_t kWarmFrames = sizeof kWarmShapes / sizeof kWarmShapes[0];
 
 // The node's transform in its parent's space (parent pivot at origin), as Node computes it.
-Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
+Affine LocalXf(const Node& n, Vec3 s, Vec2 parentSize, Vec2 parentPivot, bool hasParent, float extraScale) {
     Vec2 lp = n.AnchoredPosition();
     if (hasParent && n.InSafeArea()) {   // anchored to the cut parent rect: Node knows it
         Vec3 p = n.LocalPosition();
@@ -40,7 +41,6 @@ Affine LocalXf(const Node& n, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
     }
     float r = n.Rotation() * 3.14159265358979f / 180.f;
     float cs = std::cos(r), sn = std::sin(r);
-    Vec3 s = n.LocalScale();
     if (hasParent) extraScale *= n.CoverFactorWithin(parentSize);
     float sx = s.x * extraScale, sy = s.y * extraScale;
     return {cs * sx, sn * sx, -sn * sy, cs * sy, lp.x, lp.y};
@@ -90,6 +90,53 @@ void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictu
     // The very first frame shows the whole screen, however long it takes.
     DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0, std::exchange(letGo_, false));
     drawn_ = recorder_.Drawn();
+    if (spreadPictures && !preparing_.empty() && budget_.spentMs == 0) PrepareSome(root, w, h, canvas);
+}
+
+void Renderer::Prepare(Node& subtree, Node* grown, std::vector<float> scales) {
+    auto same = [&](const Preparing& p) { return p.subtree.Id() == subtree.Id(); };
+    preparing_.erase(std::remove_if(preparing_.begin(), preparing_.end(), same), preparing_.end());
+    preparing_.push_back({&subtree, grown, std::move(scales)});
+}
+
+void Renderer::ForgetPrepared() {
+    preparing_.clear();
+    dropAhead_ = true;
+}
+
+Vec3 Renderer::ScaleOf(const Node& n) const { return &n == grownNode_ ? Vec3(grownScale_) : n.LocalScale(); }
+
+void Renderer::PrepareSome(Node& root, int w, int h, Vec2 canvas) {
+    budget_.Begin(kPrepareMs);
+    for (auto it = preparing_.begin(); it != preparing_.end() && !budget_.Spent();) {
+        Node* subtree = it->subtree.Get();
+        std::vector<const Node*> above;
+        for (const Node* n = subtree ? subtree->Parent() : nullptr; n; n = n->Parent()) above.push_back(n);
+        if (above.empty() || above.back() != &root) {   // gone, or not under this root
+            it = preparing_.erase(it);
+            continue;
+        }
+        // Where the subtree sits: its ancestors' transforms composed as a frame composes them.
+        Affine xf = PixelXf(w, h, canvas);
+        Vec2 size{}, pivot{};
+        bool hasParent = false;
+        for (auto a = above.rbegin(); a != above.rend(); ++a) {
+            xf = xf * LocalXf(**a, (*a)->LocalScale(), size, pivot, hasParent, 1.f);
+            size = SizeIn(**a, size, hasParent);
+            pivot = (*a)->Pivot();
+            hasParent = true;
+        }
+        const size_t held = texts_.Held();
+        prepRoot_ = subtree;
+        grownNode_ = it->grown.Get();
+        for (float s : it->scales) {
+            grownScale_ = s;
+            DrawNode(*subtree, xf, size, pivot, true, 1.f, nullptr);
+        }
+        prepRoot_ = grownNode_ = nullptr;
+        if (texts_.Held() == held) it = preparing_.erase(it);   // every label was there already
+        else ++it;
+    }
 }
 
 RgbImage Renderer::RenderToImage(Node& root, int w, int h, Vec2 canvas, const std::vector<Node*>& hidden) {
@@ -143,6 +190,11 @@ void Renderer::DrawTree(Node& root, int w, int h, Vec2 canvas, double spreadMs, 
         textures_.EndFrame(frame_, sweep);
     }
     texts_.EndFrame(frame_, sweep);
+    if (sweep && dropAhead_) {
+        dropAhead_ = false;
+        texts_.DropAhead();
+        TextureCache::GiveBackFreedPages();
+    }
     ++frame_;
 }
 
@@ -185,10 +237,10 @@ void Renderer::WarmDrawStates() {
 
 void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, Vec2 parentPivot, bool hasParent,
                         float alpha, const SDL_Rect* clip) {
-    if (!n.ActiveSelf()) return;
+    if (!n.ActiveSelf() && &n != prepRoot_) return;
     if (hidden_ && hidden_->count(&n)) return;
     Painting p{&n, &parentXf, parentSize, parentPivot, hasParent,
-               parentXf * LocalXf(n, parentSize, parentPivot, hasParent, 1.f), SizeIn(n, parentSize, hasParent), alpha};
+               parentXf * LocalXf(n, ScaleOf(n), parentSize, parentPivot, hasParent, 1.f), SizeIn(n, parentSize, hasParent), alpha};
     Painting* outer = painting_;
     painting_ = &p;
     n.Paint(*this);
@@ -196,7 +248,7 @@ void Renderer::DrawNode(const Node& n, const Affine& parentXf, Vec2 parentSize, 
     if (p.cut || n.Children().empty()) return;
     SDL_Rect own{};
     const SDL_Rect* childClip = clip;
-    if (p.clipChildren) {
+    if (p.clipChildren && !prepRoot_) {
         const Affine& xf = p.xf;
         Vec2 size = p.size, pv = n.Pivot();
         float x0 = -pv.x * size.x, y0 = -pv.y * size.y;
@@ -237,10 +289,11 @@ Renderer::Painting& Renderer::Current() {
 
 void Renderer::ScaleSelf(float factor) {
     Painting& p = Current();
-    p.xf = *p.parentXf * LocalXf(*p.node, p.parentSize, p.parentPivot, p.hasParent, factor);
+    p.xf = *p.parentXf * LocalXf(*p.node, ScaleOf(*p.node), p.parentSize, p.parentPivot, p.hasParent, factor);
 }
 
 void Renderer::MultiplyAlpha(float alpha) {
+    if (prepRoot_) return;   // a label made ahead is made whatever its group's alpha is now
     Painting& p = Current();
     p.alpha *= std::clamp(alpha, 0.f, 1.f);
     if (p.alpha <= 0.f) p.cut = true;
@@ -248,7 +301,9 @@ void Renderer::MultiplyAlpha(float alpha) {
 
 void Renderer::ClipChildren() { Current().clipChildren = true; }
 
-void Renderer::CaretAfterChildren(const Text& label) { Current().caret = &label; }
+void Renderer::CaretAfterChildren(const Text& label) {
+    if (!prepRoot_) Current().caret = &label;
+}
 
 void Renderer::Emit(const Affine& xf, const Quad& q, SDL_Color col) {
     int base = recorder_.GeometryVertices();
@@ -341,7 +396,7 @@ bool Renderer::CopyTurned(SDL_Texture* tex, const SDL_Rect& src, Vec2 tl, Vec2 w
 }
 
 void Renderer::DrawImage(const Image& img) {
-    if (Current().cut) return;
+    if (Current().cut || prepRoot_) return;
     const Affine& xf = painting_->xf;
     Vec2 size = painting_->size;
     float alpha = painting_->alpha;
@@ -437,7 +492,8 @@ void Renderer::DrawText(const Text& t) {
     if (t.GetColor().a * alpha <= 0.f) return;
     float scale = xf.ScaleY();
     if (scale <= 0.f) return;
-    TextCache::Found found = texts_.Get(t, scale, size, frame_);
+    TextCache::Found found = texts_.Get(t, scale, size, frame_, prepRoot_ != nullptr);
+    if (prepRoot_) return;
     const TextCache::Entry* e = found.entry;
     if (!e || !e->fill) return;
     scale = found.scale;   // a texture made at another size is drawn scaled
@@ -459,7 +515,7 @@ void Renderer::Triangles(const Sprite* sprite, const DrawVertex* v, int n, const
 
 void Renderer::TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, int n, const int* idx, int ni,
                                     Vec2 origin, Vec2 ax, Vec2 ay) {
-    if (Current().cut || n <= 0 || ni <= 0) return;
+    if (Current().cut || prepRoot_ || n <= 0 || ni <= 0) return;
     float alpha = painting_->alpha;
     SDL_Texture* tex = textures_.Get(sprite, 1.f, frame_);
     if (sprite && !tex) return;
@@ -511,7 +567,7 @@ bool Renderer::AsTurnedCopy(SDL_Texture* tex, const Affine& xf, const DrawVertex
 void Renderer::DrawCaret(const Text& label, const Affine& fieldXf, Vec2 fieldSize, Vec2 fieldPivot, float alpha) {
     if (blinkingCaret_ && (SDL_GetTicks() / 530) % 2 == 1) return;
     if (!label.ActiveSelf()) return;
-    Affine xf = fieldXf * LocalXf(label, fieldSize, fieldPivot, true, 1.f);
+    Affine xf = fieldXf * LocalXf(label, label.LocalScale(), fieldSize, fieldPivot, true, 1.f);
     Vec2 size = SizeIn(label, fieldSize, true);
     Vec2 pv = label.Pivot();
     float x0 = -pv.x * size.x, y0 = -pv.y * size.y, x1 = x0 + size.x, y1 = y0 + size.y;

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "../Node.h"
 #include "Affine.h"
 #include "DrawRecorder.h"
 #include "Painter.h"
@@ -45,6 +46,15 @@ public:
     // A screen replaced another: the next frame into the default target frees the large pictures
     // it does not draw (TextureCache::EndFrame).
     void LetGoOfUnshown() { letGo_ = true; }
+    // Makes the labels of `subtree` (shown later, inactive now perhaps) ahead, at the sizes its
+    // first frames will draw them: over later window frames that make no texture of their own, it
+    // is walked as if active with its group alphas ignored and `grown` (a node in it, or null)
+    // scaled by each of `scales` in turn, until a walk finds every label made. A popup that grows
+    // open then makes no label in its first frames, nor once it rests.
+    void Prepare(Node& subtree, Node* grown, std::vector<float> scales);
+    // Stops preparing; the labels made ahead that no frame drew go at the next look for unseen
+    // textures (their screen went).
+    void ForgetPrepared();
     // What the last frame drawn into the default target filled.
     DrawnArea LastDrawn() const { return drawn_; }
 
@@ -93,6 +103,8 @@ private:
     void Emit(const Affine& xf, const Quad& q, SDL_Color col);
     static bool OpaqueWhereSampled(SDL_Texture* tex, const Sprite& sp, const Quad& q);
     void WarmDrawStates();
+    void PrepareSome(Node& root, int w, int h, Vec2 canvas);
+    Vec3 ScaleOf(const Node& n) const;   // its local scale, or the one a preparing walk gives it
 
     SDL_Renderer* target_;
     bool blinkingCaret_;
@@ -104,6 +116,15 @@ private:
     const std::unordered_set<const Node*>* hidden_ = nullptr;   // a capture's left-out nodes
     Painting* painting_ = nullptr;
     DrawRecorder recorder_;
+    struct Preparing {
+        NodeRef<> subtree, grown;
+        std::vector<float> scales;
+    };
+    std::vector<Preparing> preparing_;
+    const Node* prepRoot_ = nullptr;   // during a preparing walk: its subtree, drawn as if active
+    const Node* grownNode_ = nullptr;
+    float grownScale_ = 1.f;
+    bool dropAhead_ = false;   // at the next sweep, the labels made ahead that no frame drew go
     MakeBudget budget_;   // before the caches that share it
     TextureCache textures_;
     TextCache texts_;

@@ -18,7 +18,7 @@ constexpr uint64_t kPassingFrames = 10;   // a text replaced this soon after its
 
 }  // namespace
 
-TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t frame) {
+TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t frame, bool ahead) {
     int px = static_cast<int>(std::lround(static_cast<float>(t.FontSize()) * scale));
     if (px < 1 || t.GetText().empty()) return {};
     int wrapPx = t.Wrap() ? std::max(1, static_cast<int>(std::floor(size.x * scale))) : 0;
@@ -44,6 +44,7 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     if (it != texts_.end()) {
         // Drawn at this frame's scale: a texture of this key is the same whichever frame made it.
         it->second.used = frame;
+        if (!ahead) it->second.ahead = false;
         movingOn();
         st.made = key;
         if (!sameText) st.text = t.GetText();
@@ -72,6 +73,7 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     }
     Entry e;
     e.used = e.made = frame;
+    e.ahead = ahead;
     e.scale = scale;
     e.layoutW = lay.width;
     e.layoutH = lay.height;
@@ -116,6 +118,17 @@ void TextCache::EndFrame(uint64_t frame, bool sweep) {
     uint64_t next = frame + 1;
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (next - it->second.used > kTextKeepFrames) {
+            Destroy(it->second);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextCache::DropAhead() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.ahead) {
             Destroy(it->second);
             it = texts_.erase(it);
         } else {

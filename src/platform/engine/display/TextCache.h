@@ -34,6 +34,7 @@ public:
         float scale = 1;                     // target pixels per canvas unit it was made for
         uint64_t used = 0;
         uint64_t made = 0;                   // the frame that made it
+        bool ahead = false;                  // made ahead of its showing and not drawn since
     };
 
     TextCache(SDL_Renderer* renderer, MakeBudget& budget) : renderer_(renderer), budget_(budget) {}
@@ -47,12 +48,14 @@ public:
     };
     // The texture of `t` drawn at `scale` target pixels per canvas unit in a box of `size` canvas
     // units, in frame `frame`; none for an empty text, one too small to draw, or one whose texture
-    // waits for a later frame.
-    Found Get(const Text& t, float scale, Vec2 size, uint64_t frame);
+    // waits for a later frame. `ahead`: made for a later frame (Renderer::Prepare), not drawn now.
+    Found Get(const Text& t, float scale, Vec2 size, uint64_t frame, bool ahead = false);
     // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache
     // (a counter's passing figures at once).
     void EndFrame(uint64_t frame, bool sweep);
     void Clear();
+    size_t Held() const { return texts_.size(); }
+    void DropAhead();   // the textures made ahead that no frame drew
 
 private:
     // What a text node drew last: its text, and the keys of its texture and of the size it wanted.

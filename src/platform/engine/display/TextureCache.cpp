@@ -114,7 +114,10 @@ void TextureCache::EndFrame(uint64_t frame, bool sweep, const std::vector<const 
         textured_.erase(std::find(textured_.begin(), textured_.end(), s));
         freed = true;
     }
-    if (!freed) return;
+    if (freed) GiveBackFreedPages();
+}
+
+void TextureCache::GiveBackFreedPages() {
     // The freed pixels go back to the system rather than waiting in the heap: without it the
     // window's resident memory grew battle by battle while the live textures stayed bounded.
     // Only glibc has it (the browser build's C library keeps freed pages for the next screen).

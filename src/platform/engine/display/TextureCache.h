@@ -42,6 +42,8 @@ public:
     // Drops a sprite's texture; it is made again on its next draw.
     void Release(const Sprite& s);
     void Clear();
+    // Gives the heap's free pages back to the system, after textures went in bulk.
+    static void GiveBackFreedPages();
 
 private:
     SDL_Renderer* renderer_;
