@@ -153,3 +153,40 @@ TEST_F(PictureDecoderTest, AnImageThatShowsAnotherPictureGivesUpTheDecodeOfTheOn
         SDL_FreeSurface(direct);
     }
 }
+
+TEST_F(PictureDecoderTest, FramesHoldTheWorkersOnlyWhileFramesLeaveThemTimeBetweenFrames) {
+    // Each row: how long the frames before took and the time between them, and whether the next
+    // frame holds the decode of a picture shown in it until it ends. Frames run back to back, or
+    // taking most of their time, never hold it: the picture decodes during the frame.
+    struct Case {
+        int frameMs, gapMs;
+        bool held;
+    };
+    const Case cases[] = {{0, 8, true}, {0, 0, false}, {25, 8, false}, {0, 8, true}};
+    PictureDecoder* d = PictureDecoder::Current();
+    ASSERT_NE(d, nullptr);
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("frames of " + std::to_string(c.frameMs) + " ms, " + std::to_string(c.gapMs) + " ms apart");
+        for (int i = 0; i < 16; ++i) {   // the decoder goes by the last frames
+            d->Hold(true);
+            SDL_Delay(static_cast<Uint32>(c.frameMs));
+            d->Hold(false);
+            SDL_Delay(static_cast<Uint32>(c.gapMs));
+        }
+        std::string name = "Hold/p" + std::to_string(n++);
+        platformtest::WriteSolidPng(content_ + "/" + name + ".png", 64, 64, 30, 60, 90, 255);
+        const Sprite* s = E().resources().LoadSprite(name);
+        d->Hold(true);
+        Add<Image>(s->name)->SetSprite(s);   // shown in the frame: queued
+        if (c.held) {
+            SDL_Delay(30);
+            EXPECT_FALSE(d->Ready(s, 1.f));
+            d->Hold(false);   // the frame ends: a worker takes it
+        }
+        bool ready = false;
+        for (int i = 0; i < 2000 && !(ready = d->Ready(s, 1.f)); ++i) SDL_Delay(1);
+        EXPECT_TRUE(ready);
+        if (!c.held) d->Hold(false);
+    }
+}

@@ -18,6 +18,7 @@
 #include "LayoutRegistry.h"
 #include "Log.h"
 #include "Node.h"
+#include "PictureDecoder.h"
 #include "Prefs.h"
 #include "Random.h"
 #include "Resources.h"
@@ -218,6 +219,17 @@ void Engine::Step() {
     }
     lastStep_ = now;
     OpenDisplay();
+    // A window frame holds the picture decoders until it is presented, so they decode between
+    // frames rather than beside its drawing (a software renderer draws on every core).
+    struct Held {
+        PictureDecoder* d;
+        explicit Held(bool hold) : d(hold ? PictureDecoder::Current() : nullptr) {
+            if (d) d->Hold(true);
+        }
+        ~Held() {
+            if (d) d->Hold(false);
+        }
+    } held(!cfg_.headless && !skipDraw_);
     inStep_ = true;
     struct Guard {
         bool& flag;

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #ifdef __linux__
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -22,6 +24,10 @@ namespace {
 
 PictureDecoder* g_current = nullptr;
 constexpr size_t kHoldBytes = 8u << 20;
+// Window frames hold the workers while they take no more than a frame on average and leave them
+// at least this long between frames.
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr double kLeastGapMs = 4;
 
 size_t Bytes(const SDL_Surface* s) { return s ? static_cast<size_t>(s->pitch) * s->h : 0; }
 
@@ -99,7 +105,7 @@ void PictureDecoder::Queue(const std::shared_ptr<DecodeJob>& job) {
     queue_.push_back(job);
     if (std::find(all_.begin(), all_.end(), job) == all_.end()) all_.push_back(job);
     if (static_cast<int>(threads_.size()) < wanted_) threads_.emplace_back([this] { Work(); });
-    wake_.notify_one();
+    if (!holding_) wake_.notify_one();   // held workers are woken when the frame ends
 }
 
 void PictureDecoder::Forget(const DecodeJob& job) {
@@ -176,12 +182,16 @@ bool PictureDecoder::Ready(const Sprite* s, float detail) {
 void PictureDecoder::Work() {
 #ifdef __linux__
     // Decodes yield the processor to the frame (and to a software renderer's drawing threads):
-    // a picture shows a frame later rather than a frame running late.
+    // a picture shows a frame later rather than a frame running late. As batch threads they do
+    // not take the processor from the frame on waking either (woken as a frame ended, they cost
+    // its last steps milliseconds).
+    sched_param batch{};
+    sched_setscheduler(0, SCHED_BATCH, &batch);
     setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
 #endif
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [this] { return stop_ || (!queue_.empty() && !holding_); });
         if (stop_) return;
         std::shared_ptr<DecodeJob> job = queue_.front();
         queue_.pop_front();
@@ -226,6 +236,28 @@ void PictureDecoder::Work() {
         }
         done_.notify_all();
     }
+}
+
+void PictureDecoder::Hold(bool held) {
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto now = std::chrono::steady_clock::now();
+    bool wake = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (held) {
+            gapMs_ += (std::min(Ms(now - lastRelease_).count(), kFrameMs) - gapMs_) / 4;
+            lastFrame_ = now;
+            // Only frames that leave the workers time between them hold them: when frames run
+            // back to back, or take longer than a frame, holding would only show pictures later.
+            holding_ = gapMs_ >= kLeastGapMs && frameMs_ <= kFrameMs;
+        } else {
+            frameMs_ += (std::min(Ms(now - lastFrame_).count(), 2 * kFrameMs) - frameMs_) / 8;
+            lastRelease_ = now;
+            wake = holding_ && !queue_.empty();
+            holding_ = false;
+        }
+    }
+    if (wake) wake_.notify_all();
 }
 
 SDL_Surface* PictureDecoder::TakeAveraged(const Sprite* s, float detail) {

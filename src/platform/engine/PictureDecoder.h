@@ -8,11 +8,14 @@
 // Results are the same pixels whichever thread decodes, so screenshots do not change. Decoded
 // pixels nobody has taken yet are held up to a budget (a headless run draws only when asked);
 // past it the oldest are dropped and decode again on their first draw. The workers run at a lower
-// priority than the frame, so a burst of decodes (a tab's pictures) does not slow its drawing.
+// priority than the frame, and take no job while a window frame is drawn and presented (Hold), so
+// a burst of decodes (a tab's pictures) runs between frames rather than beside a software
+// renderer's drawing threads.
 //   decoder.Prefetch(sprite);      // from Image when it is shown
 //   if (decoder.Ready(sprite, 0.5f)) ...   // from a window frame: draw it now or later
 //   SDL_Surface* s = sprite->Surface();   // takes the decoded pixels
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -69,6 +72,14 @@ public:
     // file that cannot be decoded.
     SDL_Surface* Take(DecodeJob& job, const Sprite& s);
 
+    // A window frame holds the workers from its start until it is presented: they start no job
+    // (one under way finishes) and decode between frames instead. It holds only while frames
+    // leave them time between frames and take no longer than a frame, on average: frames run
+    // back to back, or long, would only show pictures later. Nothing waits for a queued decode
+    // (a draw or screenshot that needs one decodes it on the spot), and each frame ends its
+    // hold, so no picture is held longer than a frame.
+    void Hold(bool held);
+
     // Decodes a PNG into the one pixel format pictures use, and tells whether every pixel is
     // opaque, whether every one is opaque white, and (small pictures) past which inset from the
     // edges every one is opaque (Sprite::opaqueInset). Null with `error` set on failure.
@@ -92,6 +103,9 @@ private:
     std::vector<std::shared_ptr<DecodeJob>> all_;   // every job not yet taken
     std::vector<std::thread> threads_;
     size_t held_ = 0;   // bytes of decoded pixels not yet taken
+    bool holding_ = false;
+    std::chrono::steady_clock::time_point lastFrame_{}, lastRelease_{};   // when the last frame began, ended
+    double frameMs_ = 0, gapMs_ = 0;   // window frames' lengths and the time between them, averaged
     int wanted_;
     bool stop_ = false;
 };
