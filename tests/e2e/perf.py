@@ -228,6 +228,7 @@ def window_screens(prog, floor, picture, size, display):
     """Frame times of the screens at one window size, frame by frame beside the floor at the
     same size filling as much."""
     f = Floor(floor, picture, size, display)
+    f.frames(30)   # its window is up before the game's opens over it, so no click lands on it
     g = fwdriver.Game(prog, seed=3, display=display, extra=("--size", size))
     fwdriver.boot(g)
     side_by_side(g, display, int(size.split("x")[0]))
