@@ -245,7 +245,10 @@ void PictureDecoder::Hold(bool held) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (held) {
-            gapMs_ += (std::min(Ms(now - lastRelease_).count(), kFrameMs) - gapMs_) / 4;
+            // The first frame never holds: it draws every picture, decoding on the spot what the
+            // workers have not, and they help rather than wait.
+            const double gap = lastRelease_.time_since_epoch().count() == 0 ? 0 : Ms(now - lastRelease_).count();
+            gapMs_ += (std::min(gap, kFrameMs) - gapMs_) / 4;
             lastFrame_ = now;
             // Only frames that leave the workers time between them hold them: when frames run
             // back to back, or take longer than a frame, holding would only show pictures later.
