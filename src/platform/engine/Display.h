@@ -76,8 +76,9 @@ public:
     // so a sprite must outlive the display, or be released here first (game-made pictures whose
     // pixels change or that are freed): drops its texture, which is made again on the next draw.
     void ReleaseTexture(const Sprite& sprite);
-    // A screen replaced another: the textures of large pictures the next frame does not draw go
-    // with that frame rather than ten seconds later (TextureCache::LetGoOfUnshown).
+    // A screen replaced another: the textures of large pictures the next frame neither draws nor
+    // shows on an active image go with that frame rather than ten seconds later
+    // (TextureCache::EndFrame).
     void LetGoOfUnshown();
     // The labels of a subtree shown later, made ahead over idle window frames (Renderer::Prepare).
     void Prepare(Node& subtree, Node* grown, std::vector<float> scales);

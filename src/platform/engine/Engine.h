@@ -136,7 +136,8 @@ public:
     RgbImage Capture(int width, int height, const std::vector<Node*>& hidden);
     // The game replaced one screen by another (nodes it will not show for a while): the large
     // pictures the next frame leaves out give their textures back then, before the new screen's
-    // are made beside them. Those still drawn stay, and so do small ones (icons come back soon).
+    // are made beside them. Those still drawn or on an active image stay, and so do small ones
+    // (icons come back soon).
     void ScreenChanged();
 
     // App services.
