@@ -867,6 +867,32 @@ TEST_F(RenderTest, ReleasedSpriteTextureIsRemadeFromNewPixels) {
     SDL_FreeSurface(own.surface);
 }
 
+TEST_F(RenderTest, AWideTurnedPictureShowsOnlyItsOwnPixelsInTheSoftwareRenderer) {
+    // A 512-pixel picture turned and drawn over a thousand pixels: as two triangles the software
+    // renderer's texel arithmetic overflows and reads outside the picture.
+    Sprite own;
+    own.name = own.path = "wide";
+    own.surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32);
+    own.width = own.height = 512;
+    SDL_FillRect(own.surface, nullptr, SDL_MapRGBA(own.surface->format, 0, 200, 0, 255));
+    auto* img = Add<Image>("img");
+    img->SetSprite(&own);
+    img->SetSize({1000, 1000});
+    img->SetRotation(30);
+    RgbImage shot = E().Capture(1536, 2048, {});
+    int wrong = 0;
+    for (int dy = -400; dy <= 400; dy += 40)
+        for (int dx = -400; dx <= 400; dx += 40) {
+            if (dx * dx + dy * dy > 400 * 400) continue;
+            Rgb p = At(shot, 768 + dx, 1024 + dy);
+            if (p.r > 20 || p.g < 180 || p.b > 20) ++wrong;
+        }
+    EXPECT_EQ(wrong, 0);
+    D().ReleaseTexture(own);
+    img->SetSprite(nullptr);
+    SDL_FreeSurface(own.surface);
+}
+
 TEST_F(RenderTest, EdgeContentDrawsInsideTheSafeAreaAndCoverPicturesFillTheirRect) {
     // A stretched blue background, and a red corner square 100 units in from the safe area's
     // top-left; the inset is 200 units at the top and 100 at the left.

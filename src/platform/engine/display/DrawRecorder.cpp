@@ -95,7 +95,8 @@ void DrawRecorder::BeginGeometry() {
     geomI_ = static_cast<int>(idx_.size());
 }
 
-void DrawRecorder::EndGeometry(SDL_Texture* tex) {
+void DrawRecorder::EndGeometry(SDL_Texture* tex, bool software) {
+    if (software && tex) SplitWideTriangles(tex);
     int vn = static_cast<int>(verts_.size()) - geomV_, in = static_cast<int>(idx_.size()) - geomI_;
     if (in > 0) {
         Reach r = VertexReach(verts_, static_cast<size_t>(geomV_), verts_.size());
@@ -110,6 +111,43 @@ void DrawRecorder::EndGeometry(SDL_Texture* tex) {
     c.tex = tex;
     c.v0 = geomV_; c.vn = vn; c.i0 = geomI_; c.in = in;
     cmds_.push_back(c);
+}
+
+void DrawRecorder::SplitWideTriangles(SDL_Texture* tex) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0) return;
+    // The software renderer multiplies a texel coordinate by the triangle's doubled area in
+    // half pixels (four times the cross product in pixels) in an int; a little to spare for its
+    // rounding of the corners to half pixels.
+    const double limit = 2147483647.0 / (4.1 * std::max({tw, th, 1}));
+    std::vector<int> tris(idx_.begin() + geomI_, idx_.end());
+    idx_.resize(static_cast<size_t>(geomI_));
+    auto at = [&](int i) { return verts_[static_cast<size_t>(geomV_ + i)]; };
+    auto middle = [&](int a, int b) {
+        SDL_Vertex va = at(a), vb = at(b), m;
+        m.position = {(va.position.x + vb.position.x) / 2, (va.position.y + vb.position.y) / 2};
+        m.tex_coord = {(va.tex_coord.x + vb.tex_coord.x) / 2, (va.tex_coord.y + vb.tex_coord.y) / 2};
+        auto mid = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+        m.color = {mid(va.color.r, vb.color.r), mid(va.color.g, vb.color.g), mid(va.color.b, vb.color.b),
+                   mid(va.color.a, vb.color.a)};
+        verts_.push_back(m);
+        return static_cast<int>(verts_.size()) - geomV_ - 1;
+    };
+    auto add = [&](auto& self, int a, int b, int c) -> void {
+        SDL_FPoint pa = at(a).position, pb = at(b).position, pc = at(c).position;
+        double cross = std::fabs(static_cast<double>(pb.x - pa.x) * (pc.y - pa.y) -
+                                 static_cast<double>(pb.y - pa.y) * (pc.x - pa.x));
+        if (cross < limit) {
+            idx_.insert(idx_.end(), {a, b, c});
+            return;
+        }
+        int ab = middle(a, b), bc = middle(b, c), ca = middle(c, a);
+        self(self, a, ab, ca);
+        self(self, ab, b, bc);
+        self(self, ca, bc, c);
+        self(self, ab, bc, ca);
+    };
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) add(add, tris[i], tris[i + 1], tris[i + 2]);
 }
 
 void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {

@@ -43,7 +43,10 @@ public:
     void AddVertex(const SDL_Vertex& v) { verts_.push_back(v); }
     void AddIndex(int i) { idx_.push_back(i); }
     int GeometryVertices() const { return static_cast<int>(verts_.size()) - geomV_; }
-    void EndGeometry(SDL_Texture* tex);
+    // `software`: the draw goes to SDL's software renderer, whose textured triangles overflow
+    // (and read pixels outside the texture) once a triangle's area times the texture's side passes
+    // an int; such triangles are cut into four, as often as it takes.
+    void EndGeometry(SDL_Texture* tex, bool software = false);
     // Draws the recorded frame: from the last covering command, or over a white clear. With
     // `occlude`, what the frame's largest opaque draw hides of the draws before it is left out
     // (those inside it wholly, large ones around it drawn in clipped parts): for renderers whose
@@ -64,6 +67,7 @@ private:
 
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
+    void SplitWideTriangles(SDL_Texture* tex);
     std::vector<DrawCmd> cmds_;
     int geomV_ = 0, geomI_ = 0;   // where the geometry being added starts
     int targetW_ = 0, targetH_ = 0;

@@ -352,7 +352,7 @@ void Renderer::DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_C
     }
     recorder_.BeginGeometry();
     Emit(xf, q, col);
-    recorder_.EndGeometry(tex);
+    recorder_.EndGeometry(tex, software_);
 }
 
 // Whether every texel a filtered copy of the quad's part of the texture reads (one texel past
@@ -529,7 +529,7 @@ void Renderer::TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, i
     }
     for (int i = 0; i < ni; ++i)
         if (idx[i] >= 0 && idx[i] < n) recorder_.AddIndex(idx[i]);
-    recorder_.EndGeometry(tex);
+    recorder_.EndGeometry(tex, software_);
 }
 
 // A textured rectangle of one colour (four corners, two triangles, its picture an upright
