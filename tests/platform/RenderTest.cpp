@@ -35,6 +35,14 @@ int InkPixels(const RgbImage& img) {
     return n;
 }
 
+// A game-made square picture of one colour, as the photo studio makes its own.
+void MakeOwn(Sprite& s, const char* name, int side, SDL_Color c) {
+    s.name = s.path = name;
+    s.surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    s.width = s.height = side;
+    SDL_FillRect(s.surface, nullptr, SDL_MapRGBA(s.surface->format, c.r, c.g, c.b, c.a));
+}
+
 }  // namespace
 
 using RenderTest = PlatformTest;
@@ -848,10 +856,7 @@ TEST_F(RenderTest, SelfDrawnNodesDrawTheirTrianglesInTheirOwnSpace) {
 TEST_F(RenderTest, ReleasedSpriteTextureIsRemadeFromNewPixels) {
     // A game-made picture whose pixels change, as the photo studio's.
     Sprite own;
-    own.name = own.path = "own";
-    own.surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    own.width = own.height = 8;
-    SDL_FillRect(own.surface, nullptr, SDL_MapRGBA(own.surface->format, 255, 0, 0, 255));
+    MakeOwn(own, "own", 8, {255, 0, 0, 255});
     auto* img = Add<Image>("img");
     img->SetSprite(&own);
     img->SetSize({400, 400});
@@ -871,10 +876,7 @@ TEST_F(RenderTest, AWideTurnedPictureShowsOnlyItsOwnPixelsInTheSoftwareRenderer)
     // A 512-pixel picture turned and drawn over a thousand pixels: as two triangles the software
     // renderer's texel arithmetic overflows and reads outside the picture.
     Sprite own;
-    own.name = own.path = "wide";
-    own.surface = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32);
-    own.width = own.height = 512;
-    SDL_FillRect(own.surface, nullptr, SDL_MapRGBA(own.surface->format, 0, 200, 0, 255));
+    MakeOwn(own, "wide", 512, {0, 200, 0, 255});
     auto* img = Add<Image>("img");
     img->SetSprite(&own);
     img->SetSize({1000, 1000});
