@@ -155,7 +155,7 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
     size_t from = 0;
     if (cover_ < cmds_.size()) from = cover_;
     if (batch) Batch(from);
-    CountBatches(from);
+    replayedFrom_ = from;
     if (cover_ >= cmds_.size()) {
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
@@ -215,8 +215,9 @@ bool Unblended(const DrawRecorder::DrawCmd& c) {
     return (c.kind == DrawRecorder::DrawCmd::Kind::Copy || c.kind == DrawRecorder::DrawCmd::Kind::Fill) && Replaces(c);
 }
 
-bool Meet(float ax0, float ay0, float ax1, float ay1, float bx0, float by0, float bx1, float by1) {
-    return ax0 < bx1 && bx0 < ax1 && ay0 < by1 && by0 < ay1;
+template <class A, class B>
+bool Meet(const A& a, const B& b) {
+    return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
 }
 
 // How far back a draw looks for a batch to join: a bound on the frame's cost, not on its gain.
@@ -253,11 +254,9 @@ void DrawRecorder::Batch(size_t from) {
                     into = k;
                     break;
                 }
-                const Box& rb = run.box;
-                if (Meet(b.x0, b.y0, b.x1, b.y1, rb.x0, rb.y0, rb.x1, rb.y1) &&
+                if (Meet(b, run.box) &&
                     std::any_of(run.cmds.begin(), run.cmds.end(), [&](size_t m) {
-                        const Box& o = boxes_[m];
-                        return Meet(b.x0, b.y0, b.x1, b.y1, o.x0, o.y0, o.x1, o.y1);
+                        return Meet(b, boxes_[m]);
                     }))
                     break;
             }
@@ -287,10 +286,10 @@ void DrawRecorder::Batch(size_t from) {
     cmds_.swap(occluded_);
 }
 
-void DrawRecorder::CountBatches(size_t from) {
-    batches_ = 0;
+int DrawRecorder::Batches() const {
+    int batches = 0;
     const DrawCmd* last = nullptr;
-    for (size_t i = from; i < cmds_.size(); ++i) {
+    for (size_t i = replayedFrom_; i < cmds_.size(); ++i) {
         const DrawCmd& c = cmds_[i];
         if (c.kind == DrawCmd::Kind::Clip) {
             last = nullptr;
@@ -298,9 +297,10 @@ void DrawRecorder::CountBatches(size_t from) {
         }
         if (!last || c.cut.w > 0 || last->cut.w > 0 || c.kind != last->kind || c.tex != last->tex ||
             Unblended(c) != Unblended(*last))
-            ++batches_;
+            ++batches;
         last = &c;
     }
+    return batches;
 }
 
 DrawnArea DrawRecorder::Drawn() const {

@@ -58,8 +58,8 @@ public:
     // What Replay fills, each draw cut to the target and the clip in force (triangles uncut).
     DrawnArea Drawn() const;
     // Runs of draws of one kind, texture and blending in a row in the last replay: the batches
-    // the renderer gets.
-    int Batches() const { return batches_; }
+    // the renderer gets (counted when asked).
+    int Batches() const;
 
 private:
     bool Covers(const SDL_FRect& dst) const;
@@ -75,7 +75,7 @@ private:
     SDL_Rect clip_{};   // while clipped_
     size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
     std::vector<DrawCmd> occluded_;   // Occlude's and Batch's list, swapped in
-    int batches_ = 0;
+    size_t replayedFrom_ = 0;   // the last replay's first command
     struct Box {
         float x0, y0, x1, y1;
     };
@@ -93,7 +93,6 @@ private:
 
     void Occlude();
     void Batch(size_t from);
-    void CountBatches(size_t from);
 };
 
 }  // namespace eng
