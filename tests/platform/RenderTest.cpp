@@ -495,6 +495,63 @@ TEST_F(RenderTest, ACountersFiguresGoOnceAFrameLeavesThemOutWhileOtherTextsStay)
     SDL_FreeSurface(surface);
 }
 
+TEST_F(RenderTest, LabelsNotDrawnForTwoSecondsGoButForTheLatestMegabyte) {
+    // At each look for unseen textures, labels left out for two seconds go, the most recently
+    // drawn kept while they fit in a megabyte; labels still drawn, and those made ahead for a
+    // popup, stay whatever their number.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    {
+        MakeBudget budget;
+        TextCache cache(target, budget);
+        struct Case {
+            const char* text;
+            int fontSize;
+            uint64_t lastDrawn;   // frame; kNow: every frame
+            bool ahead, kept;
+        };
+        constexpr uint64_t kNow = ~0ull;
+        const Case cases[] = {
+            {"Large label A", 106, 0, false, false},
+            {"Large label B", 106, 1, false, false},
+            {"Large label C", 106, 2, false, true},
+            {"Large label D", 106, 3, false, true},
+            {"small", 20, 0, false, true},            // still fits beside the latest two
+            {"Large label E", 106, 0, true, true},    // made ahead
+            {"Large label F", 106, kNow, false, true},
+        };
+        std::vector<Text*> labels;
+        for (const Case& c : cases) {
+            auto* t = Add<Text>(c.text);
+            t->SetFontSize(c.fontSize);
+            t->SetSize({1000, 200});
+            t->SetWrap(false);
+            t->SetText(c.text);
+            labels.push_back(t);
+        }
+        for (uint64_t frame = 0; frame <= 240; ++frame) {
+            for (size_t i = 0; i < labels.size(); ++i)
+                if (cases[i].lastDrawn == frame || cases[i].lastDrawn == kNow) {
+                    ASSERT_NE(cache.Get(*labels[i], 1.f, {1000, 200}, frame, cases[i].ahead).entry, nullptr);
+                }
+            cache.EndFrame(frame, frame % 60 == 0);
+        }
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const Case& c = cases[i];
+            TextCache::Entry* e = cache.Get(*labels[i], 1.f, {1000, 200}, 241).entry;
+            ASSERT_NE(e, nullptr) << c.text;
+            const size_t bytes = static_cast<size_t>(e->w) * static_cast<size_t>(e->h) * 4;
+            if (c.fontSize > 50) {
+                EXPECT_TRUE(bytes > 350'000 && bytes < 500'000) << c.text << ": " << bytes;   // two fit, not three
+            }
+            EXPECT_EQ(e->made < 241, c.kept) << c.text;
+        }
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
+}
+
 TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
     // A label whose texture was made a frame early at nearly its size (a growing popup, or a
     // window frame whose budget ran out) draws as one made at its settled size.

@@ -12,8 +12,8 @@ namespace eng {
 
 namespace {
 
-constexpr size_t kTextCacheSoftCap = 256;
 constexpr uint64_t kTextKeepFrames = 120;
+constexpr size_t kKeepOldBytes = 1u << 20;   // labels not drawn lately kept, the latest first
 constexpr uint64_t kPassingFrames = 10;   // a text replaced this soon after its making is a counter's figure
 
 }  // namespace
@@ -114,16 +114,30 @@ void TextCache::EndFrame(uint64_t frame, bool sweep) {
     if (sweep)
         for (auto it = sizing_.begin(); it != sizing_.end();)
             it = frame - it->second.frame > kTextKeepFrames ? sizing_.erase(it) : std::next(it);
-    if (texts_.size() <= kTextCacheSoftCap) return;
-    uint64_t next = frame + 1;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (next - it->second.used > kTextKeepFrames) {
-            Destroy(it->second);
-            it = texts_.erase(it);
-        } else {
-            ++it;
+    if (!sweep) return;
+    // Labels not drawn for two seconds go at each look, but for the latest up to a megabyte (a
+    // screen's labels come back soon): bounded in bytes at every look, what they hold stays steady
+    // from one screen to the next.
+    using Iter = decltype(texts_)::iterator;
+    std::vector<Iter> old;
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+        if (!it->second.ahead && frame - it->second.used > kTextKeepFrames) old.push_back(it);
+    std::sort(old.begin(), old.end(), [](Iter a, Iter b) { return a->second.used > b->second.used; });
+    size_t kept = 0;
+    for (Iter it : old) {
+        size_t bytes = Bytes(it->second);
+        if (kept + bytes <= kKeepOldBytes) {
+            kept += bytes;
+            continue;
         }
+        Destroy(it->second);
+        texts_.erase(it);
     }
+}
+
+size_t TextCache::Bytes(const Entry& e) {
+    size_t one = static_cast<size_t>(e.w) * static_cast<size_t>(e.h) * 4;
+    return (e.fill ? one : 0) + (e.outline ? one : 0);
 }
 
 void TextCache::DropAhead() {

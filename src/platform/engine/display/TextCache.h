@@ -1,7 +1,8 @@
 // TextCache: the textures of the labels a renderer draws, keyed by text, pixel size, wrap width,
 // outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
-// go once the cache holds more than a few hundred; a counter's figures (texts their node moved on
-// from within a few frames of their making) go as soon as a frame leaves them out. A text whose
+// go at the next look for unseen textures, but for the latest up to a megabyte; a counter's
+// figures (texts their node moved on from within a few frames of their making) go as soon as a
+// frame leaves them out. Labels made ahead stay until dropped. A text whose
 // size changes frame by frame (a label in a growing popup) draws its last texture scaled instead
 // of being laid out at every size, and is laid out again once its size settles. A window frame
 // makes labels while its budget for textures lasts (MakeBudget); the rest show from a later frame,
@@ -50,8 +51,8 @@ public:
     // units, in frame `frame`; none for an empty text, one too small to draw, or one whose texture
     // waits for a later frame. `ahead`: made for a later frame (Renderer::Prepare), not drawn now.
     Found Get(const Text& t, float scale, Vec2 size, uint64_t frame, bool ahead = false);
-    // After a frame: with `sweep`, forgets the sizes of texts not drawn lately; trims the cache
-    // (a counter's passing figures at once).
+    // After a frame: a counter's passing figures go; with `sweep`, the sizes of texts and the
+    // labels not drawn lately.
     void EndFrame(uint64_t frame, bool sweep);
     void Clear();
     size_t Held() const { return texts_.size(); }
@@ -65,6 +66,7 @@ private:
     };
 
     static void Destroy(Entry& e);
+    static size_t Bytes(const Entry& e);
 
     SDL_Renderer* renderer_;
     MakeBudget& budget_;   // the renderer's: labels use up what pictures may spend
