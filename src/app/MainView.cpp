@@ -44,10 +44,12 @@ void SetShown(eng::Node* view, bool on) {
     if (view) view->SetActive(on);
 }
 
-// The home screen goes: the labels made ahead for its popups go with it.
+// The home screen goes for the play screen: the labels made ahead for its popups go with it, and
+// the ad overlay's, which a wardrobe tab's tap may bring up, are made ahead instead.
 void HideHome(eng::Node* home) {
     SetShown(home, false);
     if (auto* ui = UIManager::Instance()) ui->ForgetHomePopups();
+    if (auto* gm = GameManager::FindInstance()) gm->PrepareAdsReady();
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/GameManager.h"
 
+#include "platform/engine/Display.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
@@ -65,6 +66,10 @@ void GameManager::HideAdsReady() {
     _adsReadySequence.Kill();
     _adsReadySequence = eng::Sequence();
     _adsReady->SetActive(false);
+}
+
+void GameManager::PrepareAdsReady() {
+    if (_adsReady && eng::Engine::HasCurrent()) eng::Engine::Current().display().Prepare(*_adsReady, nullptr, {1.f});
 }
 
 bool GameManager::IsAdsReadyShown() const { return _adsReady && _adsReady->ActiveSelf(); }

@@ -34,6 +34,9 @@ public:
     void ShowAdsReady(std::function<void()> callback) override;
     void HideAdsReady() override;
     bool IsAdsReadyShown() const override;
+    // Makes the overlay's label in later idle window frames, so the frame a wardrobe tab's tap
+    // brings the overlay up in does not render it.
+    void PrepareAdsReady();
 
     AdsManager* GetAdsManager() const { return _adsManager; }
     FirebaseManager* GetFirebaseManager() const { return _firebaseManager; }

@@ -611,9 +611,10 @@ TEST_F(RenderTest, WindowFramesShowLabelsAsTheBudgetAllowsAndEndAsTheScreenshot)
 TEST_F(RenderTest, LabelsMadeAheadShowInAGrowingPopupsFirstFrameAndGoWhenForgotten) {
     // A popup's title made ahead over idle frames shows in the popup's first frame, drawn as the
     // screenshot draws it, though new labels before it took the frame's budget; without the
-    // preparation, or once it is forgotten, the title waits for a later frame.
-    enum class Ahead { None, Prepared, Forgotten };
-    for (Ahead ahead : {Ahead::None, Ahead::Prepared, Ahead::Forgotten}) {
+    // preparation, or once it is forgotten, the title waits for a later frame. One prepared just
+    // after the screen before forgot its own is made again once those are dropped.
+    enum class Ahead { None, Prepared, Forgotten, PreparedAfterForgetting };
+    for (Ahead ahead : {Ahead::None, Ahead::Prepared, Ahead::Forgotten, Ahead::PreparedAfterForgetting}) {
         SCOPED_TRACE(static_cast<int>(ahead));
         auto* popup = Add<Node>("popup");
         auto* panel = Add<CanvasGroup>("panel", popup);
@@ -629,12 +630,12 @@ TEST_F(RenderTest, LabelsMadeAheadShowInAGrowingPopupsFirstFrameAndGoWhenForgott
         panel->SetLocalScale(Vec3(0.f));
         popup->SetActive(false);
         D().Draw(Root(), true);
+        if (ahead == Ahead::PreparedAfterForgetting) D().ForgetPrepared();
         if (ahead != Ahead::None) D().Prepare(*popup, panel, {1.5f, 1.f});
         for (int frame = 0; frame < 10; ++frame) D().Draw(Root(), true);
-        if (ahead == Ahead::Forgotten) {
-            D().ForgetPrepared();
+        if (ahead == Ahead::Forgotten) D().ForgetPrepared();
+        if (ahead == Ahead::Forgotten || ahead == Ahead::PreparedAfterForgetting)
             for (int frame = 0; frame < 61; ++frame) D().Draw(Root(), true);   // past a look for unseen textures
-        }
         std::vector<Node*> crowd;   // new labels drawn before the popup in its first frame
         for (int i = 0; i < 80; ++i) {
             auto* t = Add<Text>("crowd" + std::to_string(i));
@@ -657,7 +658,7 @@ TEST_F(RenderTest, LabelsMadeAheadShowInAGrowingPopupsFirstFrameAndGoWhenForgott
         const RgbImage first = D().ReadBack();
         const std::vector<uint8_t> shot = bottom(E().Screenshot());
         ASSERT_TRUE(std::any_of(shot.begin(), shot.end(), [](uint8_t v) { return v < 128; }));
-        if (ahead == Ahead::Prepared) EXPECT_EQ(bottom(first), shot);
+        if (ahead == Ahead::Prepared || ahead == Ahead::PreparedAfterForgetting) EXPECT_EQ(bottom(first), shot);
         else EXPECT_EQ(InkPixels(RgbImage{first.width, first.height / 2, bottom(first)}), 0);
         panel->SetLocalScale(Vec3(1.f));
         for (int frame = 0; frame < 3; ++frame) D().Draw(Root(), true);

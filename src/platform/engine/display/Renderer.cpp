@@ -134,7 +134,9 @@ void Renderer::PrepareSome(Node& root, int w, int h, Vec2 canvas) {
             DrawNode(*subtree, xf, size, pivot, true, 1.f, nullptr);
         }
         prepRoot_ = grownNode_ = nullptr;
-        if (texts_.Held() == held) it = preparing_.erase(it);   // every label was there already
+        // Done when every label was there already, and none is about to go with those made
+        // ahead of the screen that went.
+        if (texts_.Held() == held && !dropAhead_) it = preparing_.erase(it);
         else ++it;
     }
 }
