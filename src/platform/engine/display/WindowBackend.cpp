@@ -6,6 +6,7 @@
 
 #include "../Display.h"
 #include "../Log.h"
+#include "RasterThreads.h"
 
 namespace eng {
 
@@ -21,6 +22,7 @@ WindowBackend::WindowBackend(int width, int height, const std::string& title)
                                                         SDL_RENDERER_TARGETTEXTURE);
         if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (renderer_) SDL_GetRendererOutputSize(renderer_, &pw_, &ph_);
+        if (renderer_) RasterThreads::Spread();
     }
     if (!renderer_) {
         Log::Error(std::string("display: no window could be opened (") + SDL_GetError() + "); drawing off-screen");
