@@ -19,6 +19,8 @@
 #include <iostream>
 #include <string>
 
+#include "platform/engine/display/RasterThreads.h"
+
 int main(int argc, char** argv) {
     std::string picture;
     bool headless = false;
@@ -44,6 +46,8 @@ int main(int argc, char** argv) {
         window = SDL_CreateWindow("render_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
         if (window)
             r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+        // As the game does: a software rasteriser's threads each keep to a core of their own.
+        if (r) eng::RasterThreads::Spread();
     }
     if (!r) {
         std::fprintf(stderr, "render_floor: no renderer: %s\n", SDL_GetError());
