@@ -82,11 +82,17 @@ class Game:
                 raise RuntimeError("no Fernwhistle window on " + self.display)
         return self.window
 
+    def pointer(self, x, y, *then):
+        """Moves the X pointer to window pixels and runs xdotool's `then` there (click 1...).
+        The game's window is raised first: a window opened at the same moment by another program
+        (perf.py's floor) may have been mapped over it, and a click there would go to that one."""
+        wid = self._window_id()
+        subprocess.run(["xdotool", "windowraise", wid, "mousemove", "--window", wid, str(x), str(y), *then],
+                       check=True, env={**os.environ, "DISPLAY": self.display})
+
     def click(self, x, y):
         """A real pointer press and release at window pixels, then one frame to deliver it."""
-        env = {**os.environ, "DISPLAY": self.display}
-        subprocess.run(["xdotool", "mousemove", "--window", self._window_id(), str(x), str(y),
-                        "click", "1"], check=True, env=env)
+        self.pointer(x, y, "click", "1")
         # The X server has the events once xdotool returns; let the game pump them.
         time.sleep(0.05)
         self.advance(1 / 60)

@@ -165,10 +165,7 @@ def frame_times(g, frames, floor=None):
 
 def click_timed(g, handler, n=0, frames=60, floor=None):
     """A real click on the button, then the times of the frames that deliver and follow it."""
-    x, y = g.where(handler, n)
-    env = {**os.environ, "DISPLAY": g.display}
-    subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(x), str(y), "click", "1"],
-                   check=True, env=env)
+    g.pointer(*g.where(handler, n), "click", "1")
     time.sleep(0.05)
     out = frame_times(g, frames, floor)
     g.time += frames * FRAME
@@ -276,9 +273,7 @@ def window_screens(prog, floor, picture, size, display):
             if 0 < x < width:
                 break
             x0, y0 = g.where("CatalogueBtn.OnClickCatalogueBtn", 0 if x >= width else TABS - 1)
-            subprocess.run(["xdotool", "mousemove", "--window", g._window_id(), str(width // 2), str(y0),
-                            "click", "--repeat", "3", "5" if x >= width else "4"], check=True,
-                           env={**os.environ, "DISPLAY": g.display})
+            g.pointer(width // 2, y0, "click", "--repeat", "3", "5" if x >= width else "4")
             time.sleep(0.05)
             g.advance(0.5)
         visit = click_timed(g, "CatalogueBtn.OnClickCatalogueBtn", tab, frames=30, floor=f)
