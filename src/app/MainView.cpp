@@ -80,6 +80,12 @@ void MainView::ShowDressUp() {
     if (_gamePlay) _gamePlay->SetGameMode(Configs::DRESS_UP);
 }
 
+void MainView::CoverPlaySession() {
+    if (!_gamePlay || !_gamePlay->ActiveSelf()) return;
+    _gamePlay->HideBackground();
+    ScreenReplaced();
+}
+
 void MainView::SetMainCamera() {
     if (auto* gm = GameManager::Instance()) gm->SetCamera(_mainCamera);
 }

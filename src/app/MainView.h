@@ -23,6 +23,7 @@ public:
     void ShowHome(bool fromBattle) override;
     void ShowBattle() override;
     void ShowDressUp() override;
+    void CoverPlaySession() override;
     void SetMainCamera() override;
     void SetUpScreenShotBg();
 

@@ -21,6 +21,9 @@ public:
     virtual void ShowHome(bool fromBattle) = 0;
     virtual void ShowBattle() = 0;
     virtual void ShowDressUp() = 0;
+    // A screen opened over the play session covers it wholly (the showcase, once open): the
+    // session's background goes, and its texture with the next frame, until a session starts.
+    virtual void CoverPlaySession() = 0;
     virtual Configs::MUSIC_TYPE MusicType() const = 0;
     // The camera a photo is taken with; SetMainCamera goes back to the usual one.
     virtual eng::Node* CaptureCamera() const = 0;

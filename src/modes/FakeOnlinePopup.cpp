@@ -1,7 +1,9 @@
 #include "modes/FakeOnlinePopup.h"
 
+#include "core/SceneFlow.h"
 #include "doll/DollController.h"
 #include "modes/CommentFeed.h"
+#include "platform/engine/CanvasGroup.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Text.h"
 #include "ui/UIManager.h"
@@ -36,6 +38,10 @@ void FakeOnlinePopup::UpdateTimeText() { _timeText->SetText("0:" + std::to_strin
 eng::Routine FakeOnlinePopup::CountDownTime() {
     while (true) {
         co_await eng::Wait(1.f);
+        // Open, its background hides the dressing screen beneath: that goes with its pictures, so
+        // the scoring's are not made beside them.
+        if (IsAllowClick() && _panel->Alpha() >= 1.f)
+            if (auto* flow = SceneFlow::Current()) flow->CoverPlaySession();
         _countDownTime -= 1;
         if (_countDownTime <= 0) {
             _countDownTime = 0;

@@ -1,6 +1,6 @@
 // FakeOnlinePopup: the audience showcase between sending an outfit and its scoring. The doll is
 // shown while a clock counts 0:3 (or 0:2) down to 0:0 and comments scroll; then the scoring opens
-// with the doll's outfit and this popup closes.
+// with the doll's outfit and this popup closes. Open, it covers the dressing screen, which goes.
 #pragma once
 #include <memory>
 #include <string>

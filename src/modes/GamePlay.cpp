@@ -155,6 +155,7 @@ void GamePlay::SetGameMode(Configs::GAME_MODE mode) {
         _checkPosDefault = true;
     }
     _stage->SetActive(mode == Configs::DRESS_UP);
+    _bg->SetActive(true);
     if (mode == Configs::BATTLE) {
         ShowScene(LOADING);
         return;
@@ -283,6 +284,8 @@ void GamePlay::SetUpForBattle() {
     LoadItemButton(Configs::SKIN);
     ChangeSaveBtnBg(0);
 }
+
+void GamePlay::HideBackground() { _bg->SetActive(false); }
 
 void GamePlay::SetUpForDressUp() {
     _isSaving = false;

@@ -45,6 +45,8 @@ public:
 
     // ---- play session
     void SetGameMode(Configs::GAME_MODE mode);
+    // Covered wholly by a screen over it: the background goes until the next SetGameMode.
+    void HideBackground();
     void DollZoomEffect(Configs::CAMERA_FOCUS type);
     // Preview button: interactable exactly when bgIndex != 0.
     void ChangeSaveBtnBg(int bgIndex);

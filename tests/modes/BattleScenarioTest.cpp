@@ -282,7 +282,14 @@ TEST_F(BattleTest, SendShowcaseScoringResultAndNoThanks) {
     ASSERT_TRUE(show && show->ActiveInHierarchy());
     int clock = show->CountDownTimeLeft();
     ASSERT_TRUE(clock == 2 || clock == 3);
-    Advance(clock - 0.05);
+    // The dressing screen's background shows beneath the opening showcase, and goes once it is
+    // covered; the next session shows it again.
+    auto* bg = gp.FindAs<eng::Image>("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_TRUE(bg->ActiveInHierarchy());
+    Advance(1.05);
+    EXPECT_FALSE(bg->ActiveInHierarchy());
+    Advance(clock - 1.1);
     auto* score = FindFirst<fw::ScoreBattle>(Engine().SceneRoot());
     ASSERT_NE(score, nullptr);
     EXPECT_FALSE(score->ActiveInHierarchy());
@@ -339,6 +346,9 @@ TEST_F(BattleTest, SendShowcaseScoringResultAndNoThanks) {
     EXPECT_EQ(home->FindAs<eng::Text>("heartText")->GetText(), "100");
     EXPECT_EQ(fw::UserData::GetGem(), 40);
     EXPECT_EQ(fw::UserData::GetHeart(), 100);
+    ASSERT_TRUE(Tap("Home.OnClickBattle"));
+    ToDressing(gp);
+    EXPECT_TRUE(bg->ActiveInHierarchy());
 }
 
 // One battle, step by step, as pictures in the build folder (battle-tour/) for looking at.
