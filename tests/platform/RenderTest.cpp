@@ -794,6 +794,34 @@ TEST_F(RenderTest, ShrinkToFitKeepsALongLabelInsideItsRect) {
     EXPECT_GT(InkPixels(img), 300);
 }
 
+TEST_F(RenderTest, AShrinkToFitLabelThatFitsIsMadeOnceWhateverItsBoxAndOneThatDoesNotFitsEachBox) {
+    // A button pulsing a little changes its label's box by a pixel a frame at the same font size
+    // (23 px): a text that fits needs no new texture for it, one that does not still shrinks to
+    // each box (100, 99 and 98 px wide).
+    const float scales[] = {0.5f, 0.497f, 0.4925f, 0.5f};
+    for (bool fits : {true, false}) {
+        SCOPED_TRACE(fits);
+        MakeBudget budget;
+        TextCache cache(nullptr, budget);
+        auto* t = Add<Text>("t");
+        t->SetSize({200, 90});
+        t->SetFontSize(46);
+        t->SetBold(true);
+        t->SetOutline(4, {0.7f, 0.3f, 0.5f, 1});
+        t->SetShrinkToFit(true);
+        t->SetText(fits ? "Claim x2" : "Claim twice the reward");
+        uint64_t frame = 1;
+        for (float s : scales) {
+            cache.Get(*t, s, t->RectSize(), frame++);   // the size changed: the last texture stands in
+            TextCache::Found f = cache.Get(*t, s, t->RectSize(), frame++);
+            ASSERT_NE(f.entry, nullptr);
+            EXPECT_LE(f.entry->layoutW, static_cast<int>(std::floor(200 * s)));
+        }
+        EXPECT_EQ(cache.Held(), fits ? 1u : 3u);
+        t->DestroyImmediate();
+    }
+}
+
 TEST_F(RenderTest, OutlineSurroundsTheGlyphsEvenly) {
     auto* t = Add<Text>("t");
     t->SetSize({400, 300});

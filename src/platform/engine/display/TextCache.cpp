@@ -15,6 +15,7 @@ namespace {
 constexpr uint64_t kTextKeepFrames = 120;
 constexpr size_t kKeepOldBytes = 1u << 20;   // labels not drawn lately kept, the latest first
 constexpr uint64_t kPassingFrames = 10;   // a text replaced this soon after its making is a counter's figure
+constexpr size_t kNaturalSizesHeld = 1024;   // shrink-to-fit texts' sizes remembered, at most
 
 }  // namespace
 
@@ -27,7 +28,18 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     std::string key = t.GetText();
     key += '\x1f' + std::to_string(px) + ',' + std::to_string(wrapPx) + ',' + std::to_string(outlinePx) + ',' +
            (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
-    if (t.ShrinkToFit()) key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+    // A shrink-to-fit text that fits its box on its lines at its size draws the same in any box it
+    // fits (wrapping at any width from its own on gives the same lines): one key for all of them,
+    // so a label in a pulsing button is not made again for each pixel of its box.
+    std::string fitting;
+    auto fitsIn = [&](int w, int h) { return w <= boxW && h <= boxH; };
+    if (t.ShrinkToFit()) {
+        fitting = t.GetText() + '\x1f' + std::to_string(px) + ",fits," + std::to_string(outlinePx) + ',' +
+                  (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+        auto n = natural_.find(fitting);
+        if (n != natural_.end() && fitsIn(n->second.w, n->second.h)) key = fitting;
+        else key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
+    }
     Sizing& st = sizing_[&t];
     bool settled = st.wanted == key;
     st.wanted = key;
@@ -41,15 +53,16 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
         auto old = texts_.find(st.made);
         if (old != texts_.end() && frame - old->second.made <= kPassingFrames) passing_.push_back(st.made);
     };
-    if (it != texts_.end()) {
-        // Drawn at this frame's scale: a texture of this key is the same whichever frame made it.
-        it->second.used = frame;
-        if (!ahead) it->second.ahead = false;
+    // Drawn at this frame's scale: a texture of this key is the same whichever frame made it.
+    auto reuse = [&](Entry& e) -> Found {
+        e.used = frame;
+        if (!ahead) e.ahead = false;
         movingOn();
         st.made = key;
         if (!sameText) st.text = t.GetText();
-        return {&it->second, scale};
-    }
+        return {&e, scale};
+    };
+    if (it != texts_.end()) return reuse(it->second);
     // While its size changes, or until its texture is made, a text draws the one it drew last
     // (a counter shows its last figure a frame longer rather than nothing).
     auto last = drewLast ? texts_.find(st.made) : texts_.end();
@@ -59,10 +72,20 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     if (standIn.entry && sameText && !settled) return standIn;
     if (budget_.Spent()) return standIn;
     MakeBudget::Timer timer(budget_);
+    textlayout::Layout lay;
+    if (t.ShrinkToFit()) {
+        lay = textlayout::Shape(t.GetText(), px, t.Bold(), 0);
+        natural_[fitting] = {lay.width, lay.height};
+        if (fitsIn(lay.width, lay.height)) {
+            key = fitting;
+            st.wanted = key;
+            if (auto made = texts_.find(key); made != texts_.end()) return reuse(made->second);
+        }
+    }
+    if (key != fitting) lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
     movingOn();
     st.made = key;
     st.text = t.GetText();
-    textlayout::Layout lay = textlayout::Shape(t.GetText(), px, t.Bold(), wrapPx);
     if (t.ShrinkToFit()) {
         int fitted = px;
         while (fitted > 6 && (lay.width > boxW || lay.height > boxH)) {
@@ -111,10 +134,10 @@ void TextCache::EndFrame(uint64_t frame, bool sweep) {
         texts_.erase(it);
     }
     passing_.swap(still);
-    if (sweep)
-        for (auto it = sizing_.begin(); it != sizing_.end();)
-            it = frame - it->second.frame > kTextKeepFrames ? sizing_.erase(it) : std::next(it);
     if (!sweep) return;
+    for (auto it = sizing_.begin(); it != sizing_.end();)
+        it = frame - it->second.frame > kTextKeepFrames ? sizing_.erase(it) : std::next(it);
+    if (natural_.size() > kNaturalSizesHeld) natural_.clear();
     // Labels not drawn for two seconds go at each look, but for the latest up to a megabyte (a
     // screen's labels come back soon): bounded in bytes at every look, what they hold stays steady
     // from one screen to the next.
@@ -161,6 +184,7 @@ void TextCache::Clear() {
     texts_.clear();
     sizing_.clear();
     passing_.clear();
+    natural_.clear();
 }
 
 }  // namespace eng

@@ -1,5 +1,5 @@
 // TextCache: the textures of the labels a renderer draws, keyed by text, pixel size, wrap width,
-// outline, weight and alignment (and the box, for shrink-to-fit). Entries not drawn for two seconds
+// outline, weight and alignment (and, for shrink-to-fit, the box, unless the text fits it). Entries not drawn for two seconds
 // go at the next look for unseen textures, but for the latest up to a megabyte; a counter's
 // figures (texts their node moved on from within a few frames of their making) go as soon as a
 // frame leaves them out. Labels made ahead stay until dropped. A text whose
@@ -73,6 +73,11 @@ private:
     std::unordered_map<std::string, Entry> texts_;
     std::unordered_map<const Text*, Sizing> sizing_;
     std::vector<std::string> passing_;   // keys of a counter's figures, gone once a frame leaves them out
+    // A shrink-to-fit text's laid-out size at its own pixel size (its key without the box).
+    struct Extent {
+        int w = 0, h = 0;
+    };
+    std::unordered_map<std::string, Extent> natural_;
 };
 
 }  // namespace eng
