@@ -1,14 +1,14 @@
 // TextCache: the textures of the labels a renderer draws, keyed by text, pixel size, wrap width,
-// outline, weight and alignment (and, for shrink-to-fit, the box, unless the text fits it). Entries not drawn for two seconds
-// go at the next look for unseen textures, but for the latest up to a megabyte; a counter's
-// figures (texts their node moved on from within a few frames of their making) go as soon as a
-// frame leaves them out. Labels made ahead stay until dropped. A text whose
-// size changes frame by frame (a label in a growing popup) draws its last texture scaled instead
-// of being laid out at every size, and is laid out again once its size settles. A window frame
-// makes labels while its budget for textures lasts (MakeBudget); the rest show from a later frame,
-// meanwhile drawing the texture they drew last, if any. A texture is drawn at the scale of the
-// frame that draws it, so what a label shows once settled does not depend on the frame that made
-// its texture.
+// outline, weight and alignment (and, for shrink-to-fit, the box, unless the text fits it).
+// Entries not drawn for two seconds go at the next look for unseen textures, but for the latest up
+// to a megabyte; a counter's figures (texts their node moved on from within a few frames of their
+// making) go as soon as a frame leaves them out. Labels made ahead stay until dropped. A text
+// whose size changes frame by frame (a label in a growing popup) draws its last texture scaled
+// instead of being laid out at every size, and is laid out again once its size settles. A window
+// frame makes labels while its budget for textures lasts (MakeBudget); the rest show from a later
+// frame, meanwhile drawing the texture they drew last, if any. A texture is drawn at the scale of
+// the frame that draws it, so what a label shows once settled does not depend on the frame that
+// made its texture.
 #pragma once
 #include <cstdint>
 #include <string>
