@@ -81,9 +81,8 @@ void MainView::ShowDressUp() {
 }
 
 void MainView::CoverPlaySession() {
-    if (!_gamePlay || !_gamePlay->ActiveSelf()) return;
-    _gamePlay->HideBackground();
-    ScreenReplaced();
+    // The showcase asks each second it stays open; its pictures go once.
+    if (_gamePlay && _gamePlay->ActiveSelf() && _gamePlay->HideBackground()) ScreenReplaced();
 }
 
 void MainView::SetMainCamera() {

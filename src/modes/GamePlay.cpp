@@ -285,7 +285,11 @@ void GamePlay::SetUpForBattle() {
     ChangeSaveBtnBg(0);
 }
 
-void GamePlay::HideBackground() { _bg->SetActive(false); }
+bool GamePlay::HideBackground() {
+    if (!_bg->ActiveSelf()) return false;
+    _bg->SetActive(false);
+    return true;
+}
 
 void GamePlay::SetUpForDressUp() {
     _isSaving = false;

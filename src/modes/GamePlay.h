@@ -45,8 +45,9 @@ public:
 
     // ---- play session
     void SetGameMode(Configs::GAME_MODE mode);
-    // Covered wholly by a screen over it: the background goes until the next SetGameMode.
-    void HideBackground();
+    // Covered wholly by a screen over it: the background goes until the next SetGameMode. False
+    // when it had gone already.
+    bool HideBackground();
     void DollZoomEffect(Configs::CAMERA_FOCUS type);
     // Preview button: interactable exactly when bgIndex != 0.
     void ChangeSaveBtnBg(int bgIndex);
