@@ -43,6 +43,21 @@ void MakeOwn(Sprite& s, const char* name, int side, SDL_Color c) {
     SDL_FillRect(s.surface, nullptr, SDL_MapRGBA(s.surface->format, c.r, c.g, c.b, c.a));
 }
 
+// A software renderer drawing into a surface of its own, both freed when it goes.
+struct SoftwareTarget {
+    SoftwareTarget(int w, int h)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~SoftwareTarget() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SoftwareTarget(const SoftwareTarget&) = delete;
+    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
 }  // namespace
 
 using RenderTest = PlatformTest;
@@ -425,8 +440,8 @@ TEST_F(RenderTest, APlanAsksForPicturesAtTheShareTheFrameDrawsThemAtAndChangesNo
     label->SetOutline(4, {0.2f, 0.1f, 0.6f, 1});
     label->SetColor({0, 0, 0, 1});
     label->SetText("Planned label");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget soft(540, 960);
+    SDL_Renderer* target = soft.renderer;
     ASSERT_NE(target, nullptr);
     RgbImage unplanned = Renderer(target, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
     ASSERT_GT(InkPixels(unplanned), 1000);
@@ -439,16 +454,14 @@ TEST_F(RenderTest, APlanAsksForPicturesAtTheShareTheFrameDrawsThemAtAndChangesNo
     }
     RgbImage planned = Renderer(target, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
     EXPECT_EQ(planned.pixels, unplanned.pixels);
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderTest, ACountersFiguresGoOnceAFrameLeavesThemOutWhileOtherTextsStay) {
     // A counter shows a new figure each frame: each figure's texture goes at the end of the first
     // frame that does not draw it, one another label still draws stays, and a text that stood
     // for a while before its label moved on stays for when it comes back.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget soft(64, 64);
+    SDL_Renderer* target = soft.renderer;
     ASSERT_NE(target, nullptr);
     {
         MakeBudget budget;
@@ -491,16 +504,14 @@ TEST_F(RenderTest, ACountersFiguresGoOnceAFrameLeavesThemOutWhileOtherTextsStay)
             EXPECT_EQ(e->made < frame, c.kept) << c.text;
         }
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderTest, LabelsNotDrawnForTwoSecondsGoButForTheLatestMegabyte) {
     // At each look for unseen textures, labels left out for two seconds go, the most recently
     // drawn kept while they fit in a megabyte; labels still drawn, and those made ahead for a
     // popup, stay whatever their number.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget soft(64, 64);
+    SDL_Renderer* target = soft.renderer;
     ASSERT_NE(target, nullptr);
     {
         MakeBudget budget;
@@ -548,8 +559,6 @@ TEST_F(RenderTest, LabelsNotDrawnForTwoSecondsGoButForTheLatestMegabyte) {
             EXPECT_EQ(e->made < 241, c.kept) << c.text;
         }
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
@@ -562,8 +571,8 @@ TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
     label->SetColor({0, 0, 0, 1});
     label->SetWrap(false);
     label->SetText("Settled label");
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    SoftwareTarget soft(1080, 1920);
+    SDL_Renderer* target = soft.renderer;
     ASSERT_NE(target, nullptr);
     {
         Renderer fresh(target, false), early(target, false);
@@ -577,8 +586,6 @@ TEST_F(RenderTest, ALabelDrawsTheSameWhicheverFrameMadeItsTexture) {
             EXPECT_EQ(early.RenderToImage(Root(), 1080, 1920, {1080, 1920}, {}).pixels, want.pixels) << s;
         }
     }
-    SDL_DestroyRenderer(target);
-    SDL_FreeSurface(surface);
 }
 
 TEST_F(RenderTest, WindowFramesShowLabelsAsTheBudgetAllowsAndEndAsTheScreenshot) {

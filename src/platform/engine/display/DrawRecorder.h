@@ -67,7 +67,6 @@ private:
 
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
-    void SplitWideTriangles(SDL_Texture* tex);
     std::vector<DrawCmd> cmds_;
     int geomV_ = 0, geomI_ = 0;   // where the geometry being added starts
     int targetW_ = 0, targetH_ = 0;
@@ -93,6 +92,7 @@ private:
 
     void Occlude();
     void Batch(size_t from);
+    void SplitWideTriangles(SDL_Texture* tex);
 };
 
 }  // namespace eng
