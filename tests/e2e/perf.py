@@ -10,12 +10,13 @@ a PNG). Each window figure carries its ratio to the floor filling as much as tha
 do: the game reports what each frame filled (`advance` replies `drawn`, in screens of blended and
 of opaque pixels), and after each of its frames the floor fills as much the same way, in a window
 of the same size on the same display, so both run under the same load.
-Frame figures are wall time (both are paced by the display's refresh at 60 Hz) and processor time
-of all the process's threads (the software rasteriser draws on several). The one-picture floor is
-reported too. Two comparisons are given for each frame row (see LEGEND): every figure against the
-floor's median frame, as the first figures always were, and the median, p99 and worst frame each
-against the same quantile of the floor's frames (as many as the game's, each filling what the game's
-frame before it filled), which sets the game's spread beside the renderer's own.
+Frame figures are wall time (neither waits for the display's refresh: the game turns that off, and
+the floor does likewise) and processor time of all the process's threads (the software rasteriser
+draws on several). The one-picture floor is reported too. Two comparisons are given for each frame
+row (see LEGEND): every figure against the floor's median frame, as the first figures always were,
+and the median, p99 and worst frame each against the same quantile of the floor's frames (as many as
+the game's, each filling what the game's frame before it filled), which sets the game's spread
+beside the renderer's own.
 
     python3 perf.py PROG FLOOR PICTURE [--runs 5] [--battles 100] [--frames-only WxH ...]"""
 import argparse
