@@ -45,10 +45,9 @@ int main(int argc, char** argv) {
     } else if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) {
         window = SDL_CreateWindow("render_floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
         if (window)
-            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
-        // As the game does: presenting does not wait for the display's refresh (the game's own
-        // loop paces its frames), and a software rasteriser's threads each keep to a core of their own.
-        if (r) SDL_RenderSetVSync(r, 0);
+            r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        // As the game does: presents do not wait for the display's refresh (the game paces its own
+        // loop), and a software rasteriser's threads each keep to a core of their own.
         if (r) eng::RasterThreads::Spread();
     }
     if (!r) {

@@ -25,17 +25,18 @@ TextCache::Found TextCache::Get(const Text& t, float scale, Vec2 size, uint64_t 
     int wrapPx = t.Wrap() ? std::max(1, static_cast<int>(std::floor(size.x * scale))) : 0;
     int boxW = static_cast<int>(std::floor(size.x * scale)), boxH = static_cast<int>(std::floor(size.y * scale));
     int outlinePx = t.OutlineWidth() > 0 ? std::max(1, static_cast<int>(std::lround(t.OutlineWidth() * scale))) : 0;
-    std::string key = t.GetText();
-    key += '\x1f' + std::to_string(px) + ',' + std::to_string(wrapPx) + ',' + std::to_string(outlinePx) + ',' +
-           (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+    auto keyWith = [&](const std::string& wrap) {
+        return t.GetText() + '\x1f' + std::to_string(px) + ',' + wrap + ',' + std::to_string(outlinePx) + ',' +
+               (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+    };
+    std::string key = keyWith(std::to_string(wrapPx));
     // A shrink-to-fit text that fits its box on its lines at its size draws the same in any box it
     // fits (wrapping at any width from its own on gives the same lines): one key for all of them,
     // so a label in a pulsing button is not made again for each pixel of its box.
     std::string fitting;
     auto fitsIn = [&](int w, int h) { return w <= boxW && h <= boxH; };
     if (t.ShrinkToFit()) {
-        fitting = t.GetText() + '\x1f' + std::to_string(px) + ",fits," + std::to_string(outlinePx) + ',' +
-                  (t.Bold() ? 'b' : 'r') + static_cast<char>('0' + static_cast<int>(t.GetHAlign()));
+        fitting = keyWith("fits");
         auto n = natural_.find(fitting);
         if (n != natural_.end() && fitsIn(n->second.w, n->second.h)) key = fitting;
         else key += ',' + std::to_string(boxW) + 'x' + std::to_string(boxH);
