@@ -1234,3 +1234,90 @@ TEST_F(RenderTest, AReplacedScreensLargePicturesGiveBackTheirTexturesWithTheNext
     for (const Sprite* s : old) EXPECT_NE(s->texture, nullptr) << s->name;
     EXPECT_NE(sprites[2]->texture, nullptr);   // the small one just hidden waits its ten seconds
 }
+
+TEST_F(RenderTest, PicturesSharingAnAtlasDrawAsFromTexturesOfTheirOwn) {
+    // A picture with a gradient of colour and alpha, drawn whole, sliced, at a quarter turn and
+    // at 30 degrees, from a texture of its own and from an atlas's page.
+    SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 48, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 48; ++x)
+            static_cast<uint32_t*>(px->pixels)[y * px->pitch / 4 + x] =
+                SDL_MapRGBA(px->format, static_cast<Uint8>(x * 5), static_cast<Uint8>(y * 6), 90, static_cast<Uint8>(60 + x * 4));
+    IMG_SavePNG(px, (content_ + "/Test/gradient.png").c_str());
+    SDL_FreeSurface(px);
+    struct Pose {
+        Vec2 at, size;
+        float degrees;
+        int slice;
+    };
+    const Pose poses[] = {{{-300, 500}, {300, 250}, 0, 0},
+                          {{250, 500}, {500, 300}, 0, 12},
+                          {{-250, -200}, {300, 200}, 90, 0},
+                          {{250, -300}, {320, 260}, 30, 0}};
+    for (const Pose& p : poses) {
+        auto* pic = Add<Image>("gradient");
+        pic->SetSprite(E().resources().LoadSprite("Test/gradient"));
+        pic->SetAnchoredPosition(p.at);
+        pic->SetSize(p.size);
+        pic->SetRotation(p.degrees);
+        pic->SetSlice(p.slice);
+    }
+    SoftwareTarget own(540, 960), shared(540, 960);
+    RgbImage want = Renderer(own.renderer, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
+    Renderer atlas(shared.renderer, false);
+    atlas.ShareSmallPictures(true);
+    RgbImage got = atlas.RenderToImage(Root(), 540, 960, {1080, 1920}, {});
+    ASSERT_EQ(got.pixels.size(), want.pixels.size());
+    EXPECT_GT(InkPixels(want), 20000);
+    // SDL's software renderer blends a page's pixel format with other rounding than a picture's
+    // own (the window's renderer differs in a few pixels by one); a copy of the wrong pixels, or
+    // one that reads past its picture, differs by far more.
+    int most = 0;
+    for (size_t i = 0; i < want.pixels.size(); ++i)
+        most = std::max(most, std::abs(static_cast<int>(got.pixels[i]) - static_cast<int>(want.pixels[i])));
+    EXPECT_LE(most, 2);
+}
+
+TEST_F(RenderTest, PicturesMovedWhenTheAtlasCompactsDrawAsBefore) {
+    // Twenty-four pictures of their own colour fill a page of the atlas and half another. Twelve of
+    // the first page's go, so its four left move into the other page's room before the frame after
+    // the next screen's first; the screen then draws as it does without an atlas.
+    const int side = 120, n = 24;
+    std::vector<const Sprite*> sprites;
+    std::vector<Image*> images;
+    for (int i = 0; i < n; ++i) {
+        SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(px, nullptr, SDL_MapRGBA(px->format, static_cast<Uint8>(10 * i), static_cast<Uint8>(250 - 10 * i), 120, 230));
+        std::string name = "Test/tile" + std::to_string(i);
+        IMG_SavePNG(px, (content_ + "/" + name + ".png").c_str());
+        SDL_FreeSurface(px);
+        sprites.push_back(E().resources().LoadSprite(name));
+        auto* img = Add<Image>(name);
+        img->SetSprite(sprites.back());
+        img->SetSize({side, side});
+        img->SetAnchoredPosition({-180.f + 120.f * static_cast<float>(i % 4), 300.f - 120.f * static_cast<float>(i / 4)});
+        images.push_back(img);
+    }
+    SoftwareTarget shared(540, 960), own(540, 960);
+    Renderer atlas(shared.renderer, false);
+    atlas.ShareSmallPictures(true);
+    atlas.DrawFrame(Root(), 540, 960, {540, 960}, false);
+    ASSERT_NE(sprites[0]->texture, sprites[n - 1]->texture);   // two pages
+    for (int i = 0; i < 12; ++i) {
+        images[static_cast<size_t>(i)]->SetActive(false);
+        atlas.ReleaseTexture(*sprites[static_cast<size_t>(i)]);
+    }
+    atlas.LetGoOfUnshown();
+    atlas.DrawFrame(Root(), 540, 960, {540, 960}, false);
+    atlas.DrawFrame(Root(), 540, 960, {540, 960}, false);   // compacts before it draws
+    for (int i = 12; i < n; ++i) EXPECT_EQ(sprites[static_cast<size_t>(i)]->texture, sprites[n - 1]->texture) << i;
+    Renderer(own.renderer, false).DrawFrame(Root(), 540, 960, {540, 960}, false);
+    // Within the software renderer's other rounding for a page (as above); a picture drawn from
+    // another's cell, or from a page that went, differs by ten or more.
+    int most = 0;
+    for (int y = 0; y < 960; ++y)
+        for (int x = 0; x < 540 * 4; ++x)
+            most = std::max(most, std::abs(static_cast<const uint8_t*>(shared.surface->pixels)[y * shared.surface->pitch + x] -
+                                           static_cast<const uint8_t*>(own.surface->pixels)[y * own.surface->pitch + x]));
+    EXPECT_LE(most, 2);
+}

@@ -37,6 +37,9 @@ struct Sprite {
     mutable SDL_Texture* texture = nullptr;   // renderer-owned cache
     mutable void* textureOwner = nullptr;     // the renderer that made `texture`
     mutable float textureDetail = 1.f;        // the share of the pixels `texture` keeps per side
+    // Where in `texture` its pixels lie when it shares one with other pictures (TextureAtlas);
+    // texW 0: the whole texture.
+    mutable int texX = 0, texY = 0, texW = 0, texH = 0;
     mutable uint64_t drawnFrame = 0;          // the renderer's frame that last drew it
 };
 

@@ -58,14 +58,28 @@ SDL_Color ToSdl(Color c, float alpha) {
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha)};
 }
 
-// The texture's pixels from texture coordinates (u0, v0) at the top-left to (u1, v1).
-SDL_Rect SourceRect(SDL_Texture* tex, float u0, float v0, float u1, float v1) {
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+// The pixels of a tw x th texture from texture coordinates (u0, v0) at the top-left to (u1, v1).
+SDL_Rect PixelsOf(int tw, int th, float u0, float v0, float u1, float v1) {
     SDL_Rect r{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)), 0, 0};
     r.w = static_cast<int>(std::lround(u1 * tw)) - r.x;
     r.h = static_cast<int>(std::lround(v1 * th)) - r.y;
     return r;
+}
+
+SDL_Rect SourceRect(SDL_Texture* tex, float u0, float v0, float u1, float v1) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    return PixelsOf(tw, th, u0, v0, u1, v1);
+}
+
+// Texture coordinates in a picture moved into the page of the atlas it shares, if it does.
+Vec2 InPage(const Sprite& sp, SDL_Texture* tex, Vec2 uv) {
+    if (sp.texW <= 0 || tex != sp.texture) return uv;
+    int pw = 0, ph = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &pw, &ph);
+    if (pw <= 0 || ph <= 0) return uv;
+    return {(static_cast<float>(sp.texX) + uv.x * static_cast<float>(sp.texW)) / static_cast<float>(pw),
+            (static_cast<float>(sp.texY) + uv.y * static_cast<float>(sp.texH)) / static_cast<float>(ph)};
 }
 
 // The transform from canvas space (centre at origin, y up) into a w x h target.
@@ -81,11 +95,13 @@ Renderer::Renderer(SDL_Renderer* target, bool blinkingCaret)
     SDL_RendererInfo info{};
     if (target_ && SDL_GetRendererInfo(target_, &info) == 0 && info.name)
         software_ = std::string(info.name) == "software";
+    textures_.ShareSmallPictures(!software_);
 }
 
 void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictures) {
     if (!target_) return;
     SDL_SetRenderTarget(target_, nullptr);
+    textures_.CompactAtlas();
     hidden_ = nullptr;
     // The very first frame shows the whole screen, however long it takes.
     DrawTree(root, w, h, canvas, spreadPictures && frame_ > 0 ? kSpreadMs : 0, std::exchange(letGo_, false));
@@ -362,10 +378,10 @@ void Renderer::DrawQuad(SDL_Texture* tex, const Affine& xf, const Quad& q, SDL_C
 // (averaged down, a texel is opaque when every pixel it averages is).
 bool Renderer::OpaqueWhereSampled(SDL_Texture* tex, const Sprite& sp, const Quad& q) {
     if (!tex || sp.opaqueInset < 0) return false;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    int tw = sp.texW, th = sp.texH;   // the picture's own pixels, in a shared texture or its own
+    if (tw <= 0) SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return false;
-    SDL_Rect src = SourceRect(tex, q.u0, q.vt, q.u1, q.vb);
+    SDL_Rect src = PixelsOf(tw, th, q.u0, q.vt, q.u1, q.vb);
     const double kx = static_cast<double>(sp.width) / tw, ky = static_cast<double>(sp.height) / th;
     const double d = sp.opaqueInset;
     return (src.x - 1) * kx >= d && (src.x + src.w + 1) * kx <= sp.width - d && (src.y - 1) * ky >= d &&
@@ -479,10 +495,15 @@ void Renderer::DrawImage(const Image& img) {
         }
         // The middle of a sliced picture is often opaque where the rest is not (a panel's).
         bool opaqueMiddle = quads.size() == 9 && k == 4 && OpaqueWhereSampled(tex, *sp, q);
-        if (white)
+        if (white) {
             DrawQuad(nullptr, xf, q, sc);   // the same pixels as the stretched white picture, tinted
-        else
-            DrawQuad(tex, xf, q, sc, opaqueMiddle || (sp && sp->opaque && slice <= 0));
+            continue;
+        }
+        if (sp) {
+            Vec2 a = InPage(*sp, tex, {q.u0, q.vt}), b = InPage(*sp, tex, {q.u1, q.vb});
+            q.u0 = a.x; q.vt = a.y; q.u1 = b.x; q.vb = b.y;
+        }
+        DrawQuad(tex, xf, q, sc, opaqueMiddle || (sp && sp->opaque && slice <= 0));
     }
 }
 
@@ -523,6 +544,11 @@ void Renderer::TrianglesTransformed(const Sprite* sprite, const DrawVertex* v, i
     if (sprite && !tex) return;
     Affine bone{ax.x, ax.y, ay.x, ay.y, origin.x, origin.y};
     Affine xf = painting_->xf * bone;
+    if (sprite && tex && sprite->texW > 0) {
+        paged_.assign(v, v + n);
+        for (DrawVertex& pv : paged_) pv.uv = InPage(*sprite, tex, pv.uv);
+        v = paged_.data();
+    }
     if (tex && AsTurnedCopy(tex, xf, v, n, idx, ni, alpha)) return;
     recorder_.BeginGeometry();
     for (int i = 0; i < n; ++i) {
