@@ -195,6 +195,7 @@ bool TextureAtlas::Empty(size_t from, const Moved& moved) {
         Slot was{src, c->rect}, now{to->tex, {cell.x + 1, cell.y + 1, c->rect.w, c->rect.h}};
         ++to->used;
         --pages_[from].used;
+        pages_[from].freed.push_back({c->cell});   // room again should the page not empty whole
         c->page = to->tex;
         c->rect = now.rect;
         c->cell = cell;
