@@ -1265,7 +1265,7 @@ TEST_F(RenderTest, PicturesSharingAnAtlasDrawAsFromTexturesOfTheirOwn) {
     SoftwareTarget own(540, 960), shared(540, 960);
     RgbImage want = Renderer(own.renderer, false).RenderToImage(Root(), 540, 960, {1080, 1920}, {});
     Renderer atlas(shared.renderer, false);
-    atlas.ShareSmallPictures(true);
+    atlas.ShareSmallPictures();
     RgbImage got = atlas.RenderToImage(Root(), 540, 960, {1080, 1920}, {});
     ASSERT_EQ(got.pixels.size(), want.pixels.size());
     EXPECT_GT(InkPixels(want), 20000);
@@ -1300,7 +1300,7 @@ TEST_F(RenderTest, PicturesMovedWhenTheAtlasCompactsDrawAsBefore) {
     }
     SoftwareTarget shared(540, 960), own(540, 960);
     Renderer atlas(shared.renderer, false);
-    atlas.ShareSmallPictures(true);
+    atlas.ShareSmallPictures();
     atlas.DrawFrame(Root(), 540, 960, {540, 960}, false);
     ASSERT_NE(sprites[0]->texture, sprites[n - 1]->texture);   // two pages
     for (int i = 0; i < 12; ++i) {

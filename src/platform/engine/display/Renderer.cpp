@@ -95,7 +95,7 @@ Renderer::Renderer(SDL_Renderer* target, bool blinkingCaret)
     SDL_RendererInfo info{};
     if (target_ && SDL_GetRendererInfo(target_, &info) == 0 && info.name)
         software_ = std::string(info.name) == "software";
-    textures_.ShareSmallPictures(!software_);
+    if (!software_) textures_.ShareSmallPictures();
 }
 
 void Renderer::DrawFrame(Node& root, int w, int h, Vec2 canvas, bool spreadPictures) {

@@ -43,9 +43,9 @@ public:
     // frame drawn later by a renderer with a target makes its textures sooner.
     void Plan(Node& root, int w, int h, Vec2 canvas);
     void ReleaseTexture(const Sprite& sprite) { textures_.Release(sprite); }
-    // Small pictures from files share the pages of an atlas: on from the start for a renderer
-    // that pays for each change of texture (any but SDL's software one).
-    void ShareSmallPictures(bool on) { textures_.ShareSmallPictures(on); }
+    // Small pictures from files share the pages of an atlas: from the start for a renderer that
+    // pays for each change of texture (any but SDL's software one).
+    void ShareSmallPictures() { textures_.ShareSmallPictures(); }
     // A screen replaced another: the next frame into the default target frees the large pictures
     // it does not draw (TextureCache::EndFrame).
     void LetGoOfUnshown() { letGo_ = true; }

@@ -15,7 +15,7 @@ TextureAtlas::~TextureAtlas() {
 bool TextureAtlas::Reserve(Page& p, int w, int h, SDL_Rect& cell) {
     // A cell given back that holds the picture without wasting more than it needs.
     for (size_t i = 0; i < p.freed.size(); ++i) {
-        const SDL_Rect& r = p.freed[i].r;
+        const SDL_Rect& r = p.freed[i];
         if (r.w >= w && r.h >= h && r.w * r.h <= 2 * w * h) {
             cell = r;
             p.freed.erase(p.freed.begin() + static_cast<long>(i));
@@ -103,7 +103,7 @@ TextureAtlas::Slot TextureAtlas::Place(SDL_Surface* pixels) {
     SDL_FreeSurface(argb);
     SDL_Rect at{cell.x, cell.y, bw, bh};
     if (SDL_UpdateTexture(page->tex, &at, out.data(), bw * 4) != 0) {
-        page->freed.push_back({cell});
+        page->freed.push_back(cell);
         return {};
     }
     ++page->used;
@@ -122,7 +122,7 @@ void TextureAtlas::Free(const Slot& slot) {
     for (size_t i = 0; i < pages_.size(); ++i) {
         Page& p = pages_[i];
         if (p.tex != slot.page) continue;
-        p.freed.push_back({cell});
+        p.freed.push_back(cell);
         if (--p.used == 0) Clear(p);
         return;
     }
@@ -188,14 +188,14 @@ bool TextureAtlas::Empty(size_t from, const Moved& moved) {
         }
         SDL_Rect at{cell.x, cell.y, w, h};
         if (SDL_SetRenderTarget(renderer_, to->tex) != 0 || SDL_RenderCopy(renderer_, src, &c->cell, &at) != 0) {
-            to->freed.push_back({cell});
+            to->freed.push_back(cell);
             all = false;
             break;
         }
         Slot was{src, c->rect}, now{to->tex, {cell.x + 1, cell.y + 1, c->rect.w, c->rect.h}};
         ++to->used;
         --pages_[from].used;
-        pages_[from].freed.push_back({c->cell});   // room again should the page not empty whole
+        pages_[from].freed.push_back(c->cell);   // room again should the page not empty whole
         c->page = to->tex;
         c->rect = now.rect;
         c->cell = cell;

@@ -57,16 +57,13 @@ public:
     int Pages() const { return static_cast<int>(pages_.size()); }   // made, used or empty
 
 private:
-    struct Cell {
-        SDL_Rect r;   // border included
-    };
     struct Span {
         int x, y, w;   // the page is taken up to y above [x, x + w)
     };
     struct Page {
         SDL_Texture* tex = nullptr;
         std::vector<Span> skyline;   // left to right, covering the page's width
-        std::vector<Cell> freed;     // cells given back, reused by pictures that fit them
+        std::vector<SDL_Rect> freed;   // cells given back (border included), for pictures that fit
         int used = 0;
     };
 

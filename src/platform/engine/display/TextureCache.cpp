@@ -32,8 +32,9 @@ TextureAtlas::Slot SlotOf(const Sprite& s) {
 
 }  // namespace
 
-void TextureCache::ShareSmallPictures(bool on) {
-    if (on && !atlas_ && renderer_) atlas_ = std::make_unique<TextureAtlas>(renderer_, TextureAtlas::kPageSide, TextureAtlas::PagesFor(renderer_));
+void TextureCache::ShareSmallPictures() {
+    if (!atlas_ && renderer_)
+        atlas_ = std::make_unique<TextureAtlas>(renderer_, TextureAtlas::kPageSide, TextureAtlas::PagesFor(renderer_));
 }
 
 void TextureCache::Destroy(SDL_Texture* t, const TextureAtlas::Slot& slot) {
@@ -83,7 +84,8 @@ SDL_Texture* TextureCache::Get(const Sprite* s, float want, uint64_t frame) {
     SDL_Surface* made = small ? small : pixels;
     // Which pictures share is the picture's own size, not the window's: the same icons and parts
     // share at every size, in pages a quarter as full in a window half as wide.
-    const bool shares = atlas_ && !s->file.empty() && s->width <= TextureAtlas::kMaxSide && s->height <= TextureAtlas::kMaxSide;
+    const bool shares =
+        atlas_ && !s->file.empty() && s->width <= TextureAtlas::kMaxSide && s->height <= TextureAtlas::kMaxSide;
     TextureAtlas::Slot slot = shares ? atlas_->Place(made) : TextureAtlas::Slot{};
     SDL_Texture* t = slot.page ? slot.page : SDL_CreateTextureFromSurface(renderer_, made);
     if (small) SDL_FreeSurface(small);

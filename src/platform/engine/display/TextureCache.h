@@ -37,9 +37,9 @@ public:
     // null for no sprite, when none can be made, or when it is left for a later frame (a texture
     // with fewer pixels than wanted stands in meanwhile).
     SDL_Texture* Get(const Sprite* s, float want, uint64_t frame);
-    // Small pictures from files share pages of one atlas (for a renderer that pays for each change
-    // of texture); the sprite's texX.. then say where in the texture its pixels lie.
-    void ShareSmallPictures(bool on);
+    // From now on small pictures from files share pages of one atlas (for a renderer that pays for
+    // each change of texture); the sprite's texX.. then say where in the texture its pixels lie.
+    void ShareSmallPictures();
     // After a frame is replayed: frees textures replaced during it; with `sweep`, the unseen ones;
     // with `shown` (the first frame of a screen that replaced another: the pictures of its active
     // images, drawn or still transparent), the large pictures the frame did not draw and `shown`
