@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "platform/engine/Layouts.h"
 #include "platform/engine/Log.h"
 #include "platform/skeleton/Skeleton.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -27,9 +27,7 @@ class DollTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("fw-doll-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
-        std::filesystem::create_directories(dir_);
+        dir_ = fwtest::MakeTempDir("doll");
         eng::EngineConfig cfg;
         cfg.headless = true;
         cfg.dataDir = dir_.string();

@@ -3,8 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,23 +11,17 @@
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Time.h"
+#include "support/TempDir.h"
 
 namespace enginetest {
 
-inline std::string TempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fw-eng-" + tag + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+using fwtest::MakeTempDir;
 
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
-        dir_ = TempDir("t");
+        dir_ = MakeTempDir("t");
         eng::EngineConfig cfg;
         cfg.headless = true;
         cfg.dataDir = dir_;

@@ -20,7 +20,7 @@ class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::SetQuiet(true);
-        dir_ = enginetest::TempDir("prefs");
+        dir_ = enginetest::MakeTempDir("prefs");
         file_ = dir_ + "/prefs.sqlite3";
     }
     void TearDown() override {

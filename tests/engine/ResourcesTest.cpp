@@ -19,8 +19,8 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        a_ = enginetest::TempDir("resA");
-        b_ = enginetest::TempDir("resB");
+        a_ = enginetest::MakeTempDir("resA");
+        b_ = enginetest::MakeTempDir("resB");
         Write(a_ + "/Tables/good.json", R"({"outfits":["x"]})");
         Write(a_ + "/Tables/bad.json", R"({"outfits":["x",})");
         Write(b_ + "/Tables/good.json", R"({"other":1})");
@@ -153,7 +153,7 @@ RunResult RunProgram(const std::string& exe, const std::string& args, const std:
 TEST(ProgramTest, MissingContentFileAndWrongFlagsExitWithCode2) {
     std::string built = std::string(FW_BINARY_DIR) + "/fernwhistle";
     if (!fs::exists(built)) GTEST_SKIP() << "program not built";
-    std::string dir = enginetest::TempDir("prog");
+    std::string dir = enginetest::MakeTempDir("prog");
     // A copy of the program next to a content folder with everything except the style sheet.
     fs::copy_file(built, dir + "/fernwhistle");
     fs::permissions(dir + "/fernwhistle", fs::perms::owner_all);

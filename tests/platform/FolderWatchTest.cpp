@@ -7,7 +7,7 @@
 #include "platform/web/FolderWatch.h"
 
 using eng::FolderWatch;
-using platformtest::TempDir;
+using fwtest::MakeTempDir;
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +22,7 @@ void Write(const fs::path& file, const std::string& text) {
 // The browser build copies the store after every write it sees here, so a missed change is a
 // lost write and a change seen twice is only a second copy.
 TEST(FolderWatchTest, ReportsNewAndChangedFilesOnce) {
-    fs::path dir = TempDir("watch");
+    fs::path dir = MakeTempDir("watch");
     Write(dir / "prefs.sqlite3", "a");
     FolderWatch watch(dir.string());
     EXPECT_EQ(watch.Changed(), std::vector<std::string>{(dir / "prefs.sqlite3").string()});
@@ -43,6 +43,6 @@ TEST(FolderWatchTest, ReportsNewAndChangedFilesOnce) {
 }
 
 TEST(FolderWatchTest, MissingFolderHasNoFiles) {
-    FolderWatch watch((fs::path(TempDir("watch")) / "absent").string());
+    FolderWatch watch((fs::path(MakeTempDir("watch")) / "absent").string());
     EXPECT_TRUE(watch.Changed().empty());
 }

@@ -7,8 +7,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -20,17 +18,11 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
+#include "support/TempDir.h"
 
 namespace platformtest {
 
-inline std::string TempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    auto dir = std::filesystem::temp_directory_path() /
-               ("fw-plat-" + tag + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
+using fwtest::MakeTempDir;
 
 // Writes a solid RGBA picture as PNG.
 inline void WriteSolidPng(const std::string& file, int w, int h, uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255) {
@@ -45,8 +37,8 @@ class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetQuiet(true);
-        dir_ = TempDir("data");
-        content_ = TempDir("content");
+        dir_ = MakeTempDir("data");
+        content_ = MakeTempDir("content");
         WriteSolidPng(content_ + "/Test/red.png", 64, 64, 255, 0, 0);
         WriteSolidPng(content_ + "/Test/blue.png", 64, 64, 0, 0, 255);
         eng::EngineConfig cfg;

@@ -19,7 +19,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -37,17 +36,9 @@
 #include "platform/engine/Prefs.h"
 #include "platform/engine/Time.h"
 #include "services/FirebaseManager.h"
+#include "support/TempDir.h"
 
 namespace fwtest {
-
-inline std::string MakeTempDir(const std::string& tag) {
-    static std::atomic<int> counter{0};
-    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("fw-" + tag + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-}
 
 class GameFixture : public ::testing::Test {
 protected:
