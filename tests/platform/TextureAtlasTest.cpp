@@ -130,6 +130,9 @@ TEST(TextureAtlasTest, CompactingMovesTheEmptiestPagesPicturesPixelForPixelAndEm
     atlas.Free(slots[0]);
     atlas.Free(slots[1]);
     atlas.Free(slots[2]);
+    // The last frame drew from the page tinted and faded: the copy must not keep either.
+    SDL_SetTextureColorMod(first, 90, 40, 200);
+    SDL_SetTextureAlphaMod(first, 128);
     std::vector<std::pair<TextureAtlas::Slot, TextureAtlas::Slot>> moves;
     EXPECT_EQ(atlas.Compact([&](const TextureAtlas::Slot& from, const TextureAtlas::Slot& to) { moves.push_back({from, to}); }), 1);
     EXPECT_EQ(atlas.Compact(noMoves), 0);   // one page used: nothing left to gain
@@ -141,6 +144,8 @@ TEST(TextureAtlasTest, CompactingMovesTheEmptiestPagesPicturesPixelForPixelAndEm
     EXPECT_FALSE(SDL_HasIntersection(&moved.rect, &slots[4].rect));
     EXPECT_FALSE(SDL_HasIntersection(&moved.rect, &slots[5].rect));
     // The moved picture reads as placed, border and all, and stays blended.
+    SDL_SetTextureColorMod(moved.page, 255, 255, 255);
+    SDL_SetTextureAlphaMod(moved.page, 255);
     SDL_BlendMode mode{};
     SDL_GetTextureBlendMode(moved.page, &mode);
     EXPECT_EQ(mode, SDL_BLENDMODE_BLEND);

@@ -174,7 +174,10 @@ bool TextureAtlas::Empty(size_t from, const Moved& moved) {
         if (c.page == src) leaving.push_back(&c);
     // Tall pictures first, while the pages have room for them.
     std::sort(leaving.begin(), leaving.end(), [](const Live* a, const Live* b) { return a->cell.h > b->cell.h; });
-    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);   // the pixels as they are, alpha and all
+    // The pixels as they are, alpha and all: untinted and unfaded, whatever the last draw left.
+    SDL_SetTextureBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(src, 255, 255, 255);
+    SDL_SetTextureAlphaMod(src, 255);
     bool all = true;
     for (Live* c : leaving) {
         const int w = c->cell.w, h = c->cell.h;
