@@ -2,12 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
 
 #include "platform/engine/display/DrawRecorder.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FW_LEAK_CHECKS 1
+#endif
+#endif
+#ifdef FW_LEAK_CHECKS
+#include <sanitizer/lsan_interface.h>
+#endif
 
 using namespace eng;
 using Cmd = DrawRecorder::DrawCmd;
@@ -190,4 +201,94 @@ TEST(DrawRecorderTest, BatchingGroupsDrawsOfOneTextureAndKeepsEveryPixelsOrder) 
             EXPECT_LT(batched, plain);
         }
     }
+}
+
+TEST(DrawRecorderTest, OnAGlRendererARunOfCopiesDrawsAsOneSetOfTrianglesWithTheCopiesPixels) {
+    // SDL's OpenGL renderer without a display (its offscreen driver); the software renderer keeps
+    // its copies. Upright copies scaled, tinted and faded, and copies turned, mirrored and at
+    // quarter turns, of one texture with a gradient of colour and alpha, two runs of them between
+    // another texture's: replayed as runs of triangles they draw what their copies draw.
+#ifdef FW_LEAK_CHECKS
+    // Mesa's driver keeps allocations for the process and is unloaded at exit, where the leak
+    // checker can no longer name it; what this test allocates itself is freed before it ends.
+    struct MesaKeeps {
+        MesaKeeps() { __lsan_disable(); }
+        ~MesaKeeps() { __lsan_enable(); }
+    } keeps;
+#endif
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no offscreen video: " << SDL_GetError();
+    }
+    SDL_Window* win = SDL_CreateWindow("gl", 0, 0, 160, 120, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+    SDL_RendererInfo info{};
+    if (!r || SDL_GetRendererInfo(r, &info) != 0 || std::strcmp(info.name, "opengl") != 0) {
+        if (r) SDL_DestroyRenderer(r);
+        if (win) SDL_DestroyWindow(win);
+        GTEST_SKIP() << "no OpenGL renderer";
+    }
+    SDL_Texture* tex[2];
+    for (int t = 0; t < 2; ++t) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 16; ++x)
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    SDL_MapRGBA(s->format, static_cast<Uint8>(t ? 40 : 15 * x), static_cast<Uint8>(20 * y),
+                                static_cast<Uint8>(t ? 200 : 90), static_cast<Uint8>(t ? 255 : 80 + 10 * x + 5 * y));
+        tex[t] = SDL_CreateTextureFromSurface(r, s);
+        SDL_FreeSurface(s);
+    }
+    auto copy = [&](int t, float x, float y, float w, float h, SDL_Color col, bool opaque) {
+        Cmd c{Cmd::Kind::Copy};
+        c.tex = tex[t];
+        c.col = col;
+        c.src = {t ? 0 : 2, t ? 0 : 1, t ? 16 : 12, t ? 12 : 10};
+        c.dst = {x, y, w, h};
+        c.opaque = opaque;
+        return c;
+    };
+    auto turned = [&](float x, float y, float w, float h, double angle, bool flipped) {
+        Cmd c = copy(0, x, y, w, h, {255, 200, 160, 230}, false);
+        c.kind = Cmd::Kind::CopyTurned;
+        c.angle = angle;
+        c.flipped = flipped;
+        return c;
+    };
+    auto replay = [&](bool batch) {
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 160, 120);
+        SDL_SetRenderTarget(r, target);
+        DrawRecorder rec;
+        rec.Begin(160, 120);
+        rec.Record(copy(1, 0, 0, 160, 120, {255, 255, 255, 255}, true), true);
+        rec.Record(copy(0, 4, 4, 48, 30, {255, 255, 255, 255}, false), false);
+        rec.Record(copy(0, 60, 4, 24, 18, {250, 120, 60, 255}, false), false);
+        rec.Record(copy(0, 90, 6, 40, 40, {255, 255, 255, 140}, false), false);
+        rec.Record(turned(20, 50, 40, 24, 30, false), false);
+        rec.Record(turned(70, 50, 36, 20, 90, true), false);
+        rec.Record(turned(110, 60, 30, 30, 180, false), false);
+        rec.Record(copy(1, 10, 90, 60, 20, {255, 255, 255, 255}, true), true);
+        rec.Record(copy(1, 80, 90, 60, 20, {120, 255, 120, 255}, true), true);
+        rec.Replay(r, false, batch);
+        std::vector<Uint32> px(160 * 120);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 160 * 4);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(target);
+        return px;
+    };
+    std::vector<Uint32> copies = replay(false), runs = replay(true);
+    int most = 0, inked = 0;
+    for (size_t i = 0; i < copies.size(); ++i) {
+        inked += copies[i] != copies[0];
+        for (int shift : {0, 8, 16})
+            most = std::max(most, std::abs(static_cast<int>((copies[i] >> shift) & 0xff) -
+                                           static_cast<int>((runs[i] >> shift) & 0xff)));
+    }
+    EXPECT_GT(inked, 5000);
+    // The rasteriser's rounding differs by one between a copy and a triangle; a wrong turn, mirror,
+    // texture coordinate or colour differs by tens.
+    EXPECT_LE(most, 2);
+    for (SDL_Texture* t : tex) SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(win);
 }

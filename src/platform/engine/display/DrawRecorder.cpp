@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace eng {
 
@@ -150,6 +152,57 @@ void DrawRecorder::SplitWideTriangles(SDL_Texture* tex) {
     for (size_t i = 0; i + 2 < tris.size(); i += 3) add(add, tris[i], tris[i + 1], tris[i + 2]);
 }
 
+namespace {
+
+// How Replay blends a copy.
+SDL_BlendMode BlendOf(const DrawRecorder::DrawCmd& c) {
+    return c.kind == DrawRecorder::DrawCmd::Kind::Copy && Replaces(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+// A copy that draws as the run's triangles: upright or turned, uncut, of the run's texture and
+// blending.
+bool DrawRecorder::JoinsRun(const DrawCmd& d, const DrawCmd& first) {
+    return (d.kind == DrawCmd::Kind::Copy || d.kind == DrawCmd::Kind::CopyTurned) && d.cut.w == 0 &&
+           d.tex == first.tex && BlendOf(d) == BlendOf(first);
+}
+
+// Copies [from, to) as one set of textured triangles, each its rectangle turned about its centre
+// as the renderer turns a copy, its colour in its corners.
+void DrawRecorder::DrawRun(SDL_Renderer* renderer, size_t from, size_t to) {
+    const DrawCmd& first = cmds_[from];
+    int tw = 1, th = 1;
+    SDL_QueryTexture(first.tex, nullptr, nullptr, &tw, &th);
+    runVerts_.clear();
+    runIdx_.clear();
+    for (size_t k = from; k < to; ++k) {
+        const DrawCmd& d = cmds_[k];
+        const float u0 = static_cast<float>(d.src.x) / static_cast<float>(tw);
+        const float u1 = static_cast<float>(d.src.x + d.src.w) / static_cast<float>(tw);
+        float v0 = static_cast<float>(d.src.y) / static_cast<float>(th);
+        float v1 = static_cast<float>(d.src.y + d.src.h) / static_cast<float>(th);
+        const bool turned = d.kind == DrawCmd::Kind::CopyTurned;
+        if (turned && d.flipped) std::swap(v0, v1);
+        const float hw = d.dst.w / 2, hh = d.dst.h / 2, cx = d.dst.x + hw, cy = d.dst.y + hh;
+        const double rad = turned ? d.angle * 3.14159265358979323846 / 180.0 : 0.0;
+        const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+        auto at = [&](float x, float y) { return SDL_FPoint{cx + x * cs - y * sn, cy + x * sn + y * cs}; };
+        const int base = static_cast<int>(runVerts_.size());
+        runVerts_.push_back({at(-hw, -hh), d.col, {u0, v0}});
+        runVerts_.push_back({at(hw, -hh), d.col, {u1, v0}});
+        runVerts_.push_back({at(-hw, hh), d.col, {u0, v1}});
+        runVerts_.push_back({at(hw, hh), d.col, {u1, v1}});
+        for (int q : {0, 1, 2, 1, 2, 3}) runIdx_.push_back(base + q);
+    }
+    // The corners carry the colours: the texture's own tint stays white.
+    SDL_SetTextureColorMod(first.tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(first.tex, 255);
+    SDL_SetTextureBlendMode(first.tex, BlendOf(first));
+    SDL_RenderGeometry(renderer, first.tex, runVerts_.data(), static_cast<int>(runVerts_.size()), runIdx_.data(),
+                       static_cast<int>(runIdx_.size()));
+}
+
 void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
     if (occlude) Occlude();
     size_t from = 0;
@@ -161,6 +214,9 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
         SDL_RenderClear(renderer);
     }
     auto blend = [](const DrawCmd& c) { return Replaces(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; };
+    SDL_RendererInfo info{};
+    const bool asTriangles =
+        batch && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") != 0;
     SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
     SDL_SetRenderDrawBlendMode(renderer, drawMode);
     auto setDrawMode = [&](SDL_BlendMode m) {
@@ -171,19 +227,30 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
         const DrawCmd& c = cmds_[i];
         switch (c.kind) {
             case DrawCmd::Kind::Copy:
+            case DrawCmd::Kind::CopyTurned:
+                if (asTriangles && c.cut.w == 0) {
+                    size_t end = i + 1;
+                    while (end < cmds_.size() && JoinsRun(cmds_[end], c)) ++end;
+                    if (end - i >= 2) {
+                        DrawRun(renderer, i, end);
+                        i = end - 1;
+                        break;
+                    }
+                }
+                if (c.kind == DrawCmd::Kind::CopyTurned) {
+                    SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
+                    SDL_SetTextureAlphaMod(c.tex, c.col.a);
+                    SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
+                    SDL_RenderCopyExF(renderer, c.tex, &c.src, &c.dst, c.angle, nullptr,
+                                      c.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                    break;
+                }
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);
                 SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
                 SDL_SetTextureAlphaMod(c.tex, c.col.a);
                 SDL_SetTextureBlendMode(c.tex, blend(c));
                 SDL_RenderCopyF(renderer, c.tex, &c.src, &c.dst);
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, clip);
-                break;
-            case DrawCmd::Kind::CopyTurned:
-                SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
-                SDL_SetTextureAlphaMod(c.tex, c.col.a);
-                SDL_SetTextureBlendMode(c.tex, SDL_BLENDMODE_BLEND);
-                SDL_RenderCopyExF(renderer, c.tex, &c.src, &c.dst, c.angle, nullptr,
-                                  c.flipped ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
                 break;
             case DrawCmd::Kind::Fill:
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);

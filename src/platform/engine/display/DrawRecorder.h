@@ -53,7 +53,9 @@ public:
     // clip only masks pixels (not the software one, which shifts a clipped scaled copy). With
     // `batch`, draws move up beside earlier ones of the same texture and blending when nothing
     // drawn between reaches their pixels, so the renderer gets fewer, larger batches and every
-    // pixel the same draws in the same order.
+    // pixel the same draws in the same order; on any renderer but SDL's software one (whose copies
+    // are faster than its triangles), each run of copies of one texture and blending then goes to
+    // it as one set of triangles, a draw call instead of one a copy.
     void Replay(SDL_Renderer* renderer, bool occlude = false, bool batch = false);
     // What Replay fills, each draw cut to the target and the clip in force (triangles uncut).
     DrawnArea Drawn() const;
@@ -63,6 +65,8 @@ public:
 
 private:
     bool Covers(const SDL_FRect& dst) const;
+    static bool JoinsRun(const DrawCmd& d, const DrawCmd& first);
+    void DrawRun(SDL_Renderer* renderer, size_t from, size_t to);
     bool Shows(float x0, float y0, float x1, float y1) const;   // reaches the target inside the clip
 
     std::vector<SDL_Vertex> verts_;
@@ -73,6 +77,8 @@ private:
     bool clipped_ = false;
     SDL_Rect clip_{};   // while clipped_
     size_t cover_ = SIZE_MAX;   // the last command that hides everything recorded before it
+    std::vector<SDL_Vertex> runVerts_;   // DrawRun's scratch
+    std::vector<int> runIdx_;
     std::vector<DrawCmd> occluded_;   // Occlude's and Batch's list, swapped in
     size_t replayedFrom_ = 0;   // the last replay's first command
     struct Box {
