@@ -154,19 +154,24 @@ void DrawRecorder::SplitWideTriangles(SDL_Texture* tex) {
 
 namespace {
 
-// How Replay blends a copy.
-SDL_BlendMode BlendOf(const DrawRecorder::DrawCmd& c) {
-    return c.kind == DrawRecorder::DrawCmd::Kind::Copy && Replaces(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+// Drawn without blending by Replay.
+bool Unblended(const DrawRecorder::DrawCmd& c) {
+    return (c.kind == DrawRecorder::DrawCmd::Kind::Copy || c.kind == DrawRecorder::DrawCmd::Kind::Fill) && Replaces(c);
 }
 
-}  // namespace
+SDL_BlendMode BlendOf(const DrawRecorder::DrawCmd& c) {
+    return Unblended(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
 
 // A copy that draws as the run's triangles: upright or turned, uncut, of the run's texture and
 // blending.
-bool DrawRecorder::JoinsRun(const DrawCmd& d, const DrawCmd& first) {
-    return (d.kind == DrawCmd::Kind::Copy || d.kind == DrawCmd::Kind::CopyTurned) && d.cut.w == 0 &&
-           d.tex == first.tex && BlendOf(d) == BlendOf(first);
+bool JoinsRun(const DrawRecorder::DrawCmd& d, const DrawRecorder::DrawCmd& first) {
+    using Kind = DrawRecorder::DrawCmd::Kind;
+    return (d.kind == Kind::Copy || d.kind == Kind::CopyTurned) && d.cut.w == 0 && d.tex == first.tex &&
+           BlendOf(d) == BlendOf(first);
 }
+
+}  // namespace
 
 // Copies [from, to) as one set of textured triangles, each its rectangle turned about its centre
 // as the renderer turns a copy, its colour in its corners.
@@ -213,7 +218,6 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
         SDL_SetRenderDrawColor(renderer, 255, 255, 255, 255);
         SDL_RenderClear(renderer);
     }
-    auto blend = [](const DrawCmd& c) { return Replaces(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; };
     SDL_RendererInfo info{};
     const bool asTriangles =
         batch && SDL_GetRendererInfo(renderer, &info) == 0 && info.name && std::strcmp(info.name, "software") != 0;
@@ -248,13 +252,13 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);
                 SDL_SetTextureColorMod(c.tex, c.col.r, c.col.g, c.col.b);
                 SDL_SetTextureAlphaMod(c.tex, c.col.a);
-                SDL_SetTextureBlendMode(c.tex, blend(c));
+                SDL_SetTextureBlendMode(c.tex, BlendOf(c));
                 SDL_RenderCopyF(renderer, c.tex, &c.src, &c.dst);
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, clip);
                 break;
             case DrawCmd::Kind::Fill:
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, &c.cut);
-                setDrawMode(blend(c));
+                setDrawMode(BlendOf(c));
                 SDL_SetRenderDrawColor(renderer, c.col.r, c.col.g, c.col.b, c.col.a);
                 SDL_RenderFillRectF(renderer, &c.dst);
                 if (c.cut.w > 0) SDL_RenderSetClipRect(renderer, clip);
@@ -276,11 +280,6 @@ void DrawRecorder::Replay(SDL_Renderer* renderer, bool occlude, bool batch) {
 }
 
 namespace {
-
-// Drawn without blending by Replay.
-bool Unblended(const DrawRecorder::DrawCmd& c) {
-    return (c.kind == DrawRecorder::DrawCmd::Kind::Copy || c.kind == DrawRecorder::DrawCmd::Kind::Fill) && Replaces(c);
-}
 
 template <class A, class B>
 bool Meet(const A& a, const B& b) {

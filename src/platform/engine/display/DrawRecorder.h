@@ -65,7 +65,6 @@ public:
 
 private:
     bool Covers(const SDL_FRect& dst) const;
-    static bool JoinsRun(const DrawCmd& d, const DrawCmd& first);
     void DrawRun(SDL_Renderer* renderer, size_t from, size_t to);
     bool Shows(float x0, float y0, float x1, float y1) const;   // reaches the target inside the clip
 
